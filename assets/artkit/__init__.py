@@ -1,0 +1,1 @@
+"""What every picture and sound of the game is made from. See assets/README.md."""
