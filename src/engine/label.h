@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "engine/node.h"
+#include "engine/texture.h"
+
+namespace engine {
+
+enum class Align { Left, Center, Right };
+enum class VerticalAlign { Top, Center, Bottom };
+
+/// A line is this many times as high as the font size.
+inline constexpr float kLineHeight = 1.25f;
+
+/// UTF-8 text in the game's font, white until it is tinted, anchored at its centre.
+class Label : public Node {
+public:
+    /// As large as its text.
+    explicit Label(std::string text = {}, float fontSize = 14);
+    /// Wraps at the box's width and aligns inside the box. A side of 0 follows the text.
+    Label(std::string text, float fontSize, Size box, Align align = Align::Left,
+          VerticalAlign verticalAlign = VerticalAlign::Center);
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    float fontSize() const { return fontSize_; }
+    void setFontSize(float fontSize);
+    Size box() const { return box_; }
+    void setBox(Size box);
+
+    /// The size of the text itself. Text that is higher than its box is drawn whole all the same.
+    Size textSize() const { return textSize_; }
+    int lineCount() const { return lineCount_; }
+
+protected:
+    void draw(Canvas& canvas, const Transform& toWorld) override;
+
+private:
+    void layOut();
+
+    std::string text_;
+    float fontSize_;
+    Size box_;
+    Align align_;
+    VerticalAlign verticalAlign_;
+    Size textSize_;
+    int lineCount_ = 0;
+    Ref<Texture> texture_;
+};
+
+}  // namespace engine

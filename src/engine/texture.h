@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/geometry.h"
+#include "engine/ref.h"
+
+namespace engine {
+
+class Bitmap;
+
+/// Every picture and every rasterised text has this many pixels to a design point.
+inline constexpr float kPixelsPerPoint = 2;
+
+/// A picture whose size is known at once and whose pixels are made when it is first drawn.
+class Texture : public Object {
+public:
+    ~Texture() override;
+
+    /// In design points.
+    Size size() const { return size_; }
+    const Bitmap& pixels() const;
+
+protected:
+    explicit Texture(Size size);
+
+private:
+    virtual Bitmap makePixels() const = 0;
+
+    Size size_;
+    mutable std::unique_ptr<Bitmap> pixels_;
+};
+
+/// The texture of a PNG file, shared for as long as anyone holds it. Null, and recorded, when there is none.
+Ref<Texture> loadTexture(const std::string& path);
+
+/// The texture of a picture file's contents (PNG or JPEG) that came from outside. Null when it is not one.
+Ref<Texture> decodeTexture(const std::string& fileContents);
+
+}  // namespace engine
