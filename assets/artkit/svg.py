@@ -89,8 +89,12 @@ def blur(radius):
 
 def shadow(drop=1.5, radius=1.2, colour="#000", opacity=0.45):
     """A value for `filter`; with no drop and a light colour it is a glow."""
-    return _filter(element("feDropShadow", dx=0, dy=drop, stdDeviation=radius, flood_color=colour,
-                           flood_opacity=opacity))
+    # Spelt out, because older rasterisers draw nothing at all for feDropShadow.
+    return _filter(element("feGaussianBlur", stdDeviation=radius, **{"in": "SourceAlpha"})
+                   + element("feOffset", dy=drop, result="cast")
+                   + element("feFlood", flood_color=colour, flood_opacity=opacity)
+                   + element("feComposite", in2="cast", operator="in")
+                   + element("feMerge", element("feMergeNode"), element("feMergeNode", **{"in": "SourceGraphic"})))
 
 
 @dataclass(frozen=True)
