@@ -1,0 +1,57 @@
+#include "framework/runtime/update_manager.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Quillmere {
+
+UpdateManager& UpdateManager::GetMe() {
+    static UpdateManager me;
+    return me;
+}
+
+void UpdateManager::Init() {
+    everyFrame_.every(0, [this](float elapsed) { Update(elapsed); });
+}
+
+void UpdateManager::Release() {
+    everyFrame_.stop();
+}
+
+void UpdateManager::RegisterUpdateFunc(const std::string& name, UpdateFunc function, float interval) {
+    const bool active = functions_.contains(name);
+    if (!active && !function) return;
+    auto& timers = active || !updating_ ? functions_ : pendingAdditions_;
+    timers[name] = {interval, 0, std::move(function)};
+}
+
+void UpdateManager::UnRegisterUpdateFunc(const std::string& name) {
+    if (!updating_) {
+        functions_.erase(name);
+    } else if (functions_.contains(name)) {
+        pendingRemovals_.push_back(name);
+    }
+}
+
+void UpdateManager::Update(float elapsed) {
+    updating_ = true;
+    for (auto& [name, timer] : functions_) {
+        // The owner of a timer that was removed earlier in this pass may be gone already.
+        if (std::ranges::find(pendingRemovals_, name) != pendingRemovals_.end()) continue;
+
+        timer.accumulated += elapsed;
+        if (timer.accumulated < timer.interval) continue;
+        const float accumulated = std::exchange(timer.accumulated, 0);
+        // Called through a copy, because it may replace its own entry.
+        if (const UpdateFunc function = timer.function) function(accumulated);
+    }
+    updating_ = false;
+    FlashFuncList();
+}
+
+void UpdateManager::FlashFuncList() {
+    for (const std::string& name : std::exchange(pendingRemovals_, {})) functions_.erase(name);
+    for (auto& [name, timer] : std::exchange(pendingAdditions_, {})) functions_[name] = std::move(timer);
+}
+
+}  // namespace Quillmere
