@@ -4,7 +4,7 @@ from artkit import lettering as l
 from artkit.svg import picture
 
 HEIGHT = 28
-FAMILIES = {1: l.IVORY_INK, 2: l.GOLD_INK, 5: l.SLATE_INK, 6: l.RED_INK, 7: l.JADE_INK, 8: l.SKY_INK, 9: l.PLUM_INK}
+FAMILIES = {1: l.GOLD_INK, 2: l.IVORY_INK, 5: l.SLATE_INK, 6: l.RED_INK, 7: l.JADE_INK, 8: l.SKY_INK, 9: l.PLUM_INK}
 
 # Suffix: character, advance, type size, and the height of its middle.
 GLYPHS = {
