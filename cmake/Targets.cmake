@@ -36,7 +36,10 @@ function(mahjong_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
     mahjong_folder_sources(sources)
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE ${arg_USES})
+    # Through a go-between: an object library that is linked directly would bring its objects twice.
+    add_library(${name}_uses INTERFACE)
+    target_link_libraries(${name}_uses INTERFACE ${arg_USES})
+    target_link_libraries(${name} PRIVATE ${name}_uses)
     add_dependencies(${name} assets)
 endfunction()
 

@@ -1,12 +1,14 @@
 #include "framework/runtime/update_manager.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace Quillmere {
 
 UpdateManager& UpdateManager::GetMe() {
-    static UpdateManager me;
+    // Never destroyed: the owners of timers stop them as they go, and at exit they go in any order.
+    static UpdateManager& me = *std::make_unique<UpdateManager>().release();
     return me;
 }
 

@@ -1,0 +1,108 @@
+#include "engine/http/http_worker.h"
+
+#include <curl/curl.h>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kLongestBody = 1 << 20;
+constexpr long kConnectTimeoutSeconds = 10;
+constexpr long kTransferTimeoutSeconds = 30;
+constexpr long kMostRedirects = 5;
+/// How long a transfer may go on after it has been called off.
+constexpr int kPollMilliseconds = 20;
+constexpr const char* kProtocols = "http,https";
+
+using Easy = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+using Multi = std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)>;
+
+bool isSuccess(long status) {
+    return status >= 200 && status < 300;
+}
+
+/// Taking fewer bytes than were offered fails the transfer.
+std::size_t collect(char* bytes, std::size_t /*one*/, std::size_t length, void* destination) {
+    std::string& body = *static_cast<std::string*>(destination);
+    if (length > kLongestBody - body.size()) return 0;
+    body.append(bytes, length);
+    return length;
+}
+
+/// False when the transfer cannot be confined to the web, and so must not be made.
+bool configure(CURL* easy, const HttpRequest& request, HttpResponse& response) {
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, kTransferTimeoutSeconds);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // Otherwise breaking off waits for a name look-up that may be stuck.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &collect);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
+    if (request.method == HttpMethod::Post) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+    }
+    return curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols) == CURLE_OK &&
+           curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols) == CURLE_OK;
+}
+
+/// Whether the transfer has run to a good end. The multi interface is what lets it be broken off promptly.
+bool perform(CURL* easy, const HttpJob& job, const std::stop_token& stop) {
+    const Multi multi(curl_multi_init(), curl_multi_cleanup);
+    if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK) return false;
+    int running = 0;
+    while (!job.cancelled && !stop.stop_requested() && curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0) {
+        curl_multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
+    }
+    int unread = 0;
+    const CURLMsg* outcome = curl_multi_info_read(multi.get(), &unread);
+    const bool good = outcome && outcome->msg == CURLMSG_DONE && outcome->data.result == CURLE_OK;
+    curl_multi_remove_handle(multi.get(), easy);
+    return good;
+}
+
+std::unique_ptr<HttpResponse> transfer(const HttpJob& job, const std::stop_token& stop) {
+    std::unique_ptr<HttpResponse> response = job.request->getResponse();
+    const Easy easy(curl_easy_init(), curl_easy_cleanup);
+    if (!easy || !configure(easy.get(), *job.request, *response)) return response;
+
+    const bool complete = perform(easy.get(), job, stop);
+    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &response->status);
+    response->succeeded = complete && isSuccess(response->status);
+    if (response->succeeded) response->processResponse();
+    if (!complete) response->body.clear();
+    return response;
+}
+
+}  // namespace
+
+HttpWorker::HttpWorker() : thread_([this](const std::stop_token& stop) { run(stop); }) {}
+
+void HttpWorker::add(std::shared_ptr<HttpJob> job) {
+    const std::scoped_lock lock(mutex_);
+    jobs_.push_back(std::move(job));
+    jobAdded_.notify_one();
+}
+
+void HttpWorker::run(const std::stop_token& stop) {
+    // Here rather than in a frame, which loading the TLS library would hold up.
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    while (const std::shared_ptr<HttpJob> job = awaitJob(stop)) {
+        job->response = transfer(*job, stop);
+        job->finished = true;
+    }
+    curl_global_cleanup();
+}
+
+std::shared_ptr<HttpJob> HttpWorker::awaitJob(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    jobAdded_.wait(lock, stop, [this] { return !jobs_.empty(); });
+    if (stop.stop_requested()) return nullptr;
+    std::shared_ptr<HttpJob> job = std::move(jobs_.front());
+    jobs_.pop_front();
+    return job;
+}
+
+}  // namespace engine

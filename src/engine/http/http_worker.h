@@ -1,0 +1,41 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "engine/http/http_request.h"
+
+namespace engine {
+
+/// A request on its way through the worker.
+struct HttpJob {
+    std::shared_ptr<const HttpRequest> request;
+    /// The worker's until `finished` is set.
+    std::unique_ptr<HttpResponse> response;
+    std::atomic<bool> finished = false;
+    std::atomic<bool> cancelled = false;
+};
+
+/// The thread that makes the transfers, one after another. Destroying it breaks off the one in flight.
+class HttpWorker {
+public:
+    HttpWorker();
+
+    void add(std::shared_ptr<HttpJob> job);
+
+private:
+    void run(const std::stop_token& stop);
+    /// Null when the worker is to stop.
+    std::shared_ptr<HttpJob> awaitJob(const std::stop_token& stop);
+
+    std::mutex mutex_;
+    std::condition_variable_any jobAdded_;
+    std::deque<std::shared_ptr<HttpJob>> jobs_;
+    std::jthread thread_;
+};
+
+}  // namespace engine
