@@ -53,7 +53,8 @@ bool perform(CURL* easy, const HttpJob& job, const std::stop_token& stop) {
     const Multi multi(curl_multi_init(), curl_multi_cleanup);
     if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK) return false;
     int running = 0;
-    while (!job.cancelled && !stop.stop_requested() && curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0) {
+    while (!job.cancelled && !stop.stop_requested() && curl_multi_perform(multi.get(), &running) == CURLM_OK &&
+           running > 0) {
         curl_multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
     }
     int unread = 0;

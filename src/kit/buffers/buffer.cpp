@@ -6,7 +6,11 @@
 namespace xyr::common {
 
 Buffer::Buffer(Buffer&& other) noexcept
-    : owned_(std::move(other.owned_)), start_(other.start_), capacity_(other.capacity_), read_(other.read_), write_(other.write_) {
+    : owned_(std::move(other.owned_)),
+      start_(other.start_),
+      capacity_(other.capacity_),
+      read_(other.read_),
+      write_(other.write_) {
     other.dismiss();
 }
 

@@ -19,7 +19,8 @@ public:
 template <class Header>
 class XyrConnection final : public xyr::net::Connection {
 public:
-    XyrConnection(const xyr::net::SockAddrInet& peer, IXyrConnectionDelegate& owner) : Connection(peer), owner_(owner) {}
+    XyrConnection(const xyr::net::SockAddrInet& peer, IXyrConnectionDelegate& owner)
+        : Connection(peer), owner_(owner) {}
 
     void send(const PacketHeader& packet) {
         writer_.write(packet);

@@ -29,7 +29,8 @@ bool parsePacketBody(const PacketHeader& packet, google::protobuf::MessageLite& 
 /// Makes a message of the packet's body. A damaged body still gives one, with the fields before the damage, so the
 /// answer is always true; a caller that must not act on half a message passes `wellFormed`.
 template <class Message>
-bool readMessageFromNetworkPacket(std::shared_ptr<Message>& message, const PacketHeader* packet, bool* wellFormed = nullptr) {
+bool readMessageFromNetworkPacket(std::shared_ptr<Message>& message, const PacketHeader* packet,
+                                  bool* wellFormed = nullptr) {
     message = std::make_shared<Message>();
     const bool parsed = parsePacketBody(*packet, *message);
     if (wellFormed) *wellFormed = parsed;

@@ -68,7 +68,8 @@ void InternalReader<Header>::readHeader() {
 
 template <class Header>
 void InternalWriter<Header>::write(const PacketHeader& packet) {
-    const Words words = reordered<Header>({packet.messageId, static_cast<std::uint32_t>(packet.body.size()), packet.extra});
+    const Words words =
+        reordered<Header>({packet.messageId, static_cast<std::uint32_t>(packet.body.size()), packet.extra});
     xyr::common::OutputStream stream(chain_);
     CodedOutputStream output(&stream);
     output.WriteRaw(words.data(), kHeaderSize<Header>);

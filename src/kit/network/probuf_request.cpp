@@ -17,14 +17,16 @@ std::vector<std::shared_ptr<NetworkProbufRequest>>& liveRequests() {
 
 }  // namespace
 
-std::shared_ptr<NetworkProbufRequest> NetworkProbufRequest::RequestFromProbufMessage(std::uint32_t requestId, MessagePtr message) {
+std::shared_ptr<NetworkProbufRequest> NetworkProbufRequest::RequestFromProbufMessage(std::uint32_t requestId,
+                                                                                     MessagePtr message) {
     return std::make_shared<NetworkProbufRequest>(requestId, std::move(message));
 }
 
 NetworkProbufRequest::NetworkProbufRequest(std::uint32_t requestId, MessagePtr message)
     : requestId_(requestId), message_(std::move(message)) {}
 
-bool NetworkProbufRequest::send(const std::string& host, std::uint16_t port, NetworkProbufRequestDelegate& delegate, float timeout) {
+bool NetworkProbufRequest::send(const std::string& host, std::uint16_t port, NetworkProbufRequestDelegate& delegate,
+                                float timeout) {
     if (sending_) {
         xyr::core::FLog(xyr::core::LogType::Error, "网络正在发送中,再次调用发送，不做处理");
         return false;

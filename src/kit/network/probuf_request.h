@@ -33,7 +33,8 @@ protected:
 
 /// One question and its answer on a connection of their own. Once sent, a request keeps itself alive until that
 /// connection has closed; a delegate that goes before then calls `cancelByDelegate`.
-class NetworkProbufRequest final : private ConnectionDelegate, public std::enable_shared_from_this<NetworkProbufRequest> {
+class NetworkProbufRequest final : private ConnectionDelegate,
+                                   public std::enable_shared_from_this<NetworkProbufRequest> {
 public:
     static std::shared_ptr<NetworkProbufRequest> RequestFromProbufMessage(std::uint32_t requestId, MessagePtr message);
 

@@ -19,7 +19,9 @@ std::optional<HttpServer::Request> takeRequest(std::string& input) {
     const std::string head = input.substr(0, headSize);
     const std::size_t field = head.find(kContentLength);
     const std::size_t length =
-        field == std::string::npos ? 0 : Quillmere::parseLeadingNumber<std::size_t>(head.substr(field + kContentLength.size()));
+        field == std::string::npos
+            ? 0
+            : Quillmere::parseLeadingNumber<std::size_t>(head.substr(field + kContentLength.size()));
 
     HttpServer::Request request{.body = input.substr(headSize + kEndOfHead.size())};
     if (request.body.size() < length) return std::nullopt;
@@ -31,7 +33,8 @@ std::optional<HttpServer::Request> takeRequest(std::string& input) {
 std::string bytesOf(const HttpServer::Reply& reply) {
     const std::string location = reply.location.empty() ? "" : "Location: " + reply.location + "\r\n";
     return Quillmere::formatText("HTTP/1.1 %1% \r\n%2%Content-Length: %3%\r\nConnection: close\r\n\r\n", reply.status,
-                                 location, reply.body.size()) + reply.body;
+                                 location, reply.body.size()) +
+           reply.body;
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ void LoopbackPeer::read() {
 
 void LoopbackPeer::write() {
     while (isOpen() && written_ < output_.size()) {
-        const ssize_t sent = ::send(socket_.descriptor(), output_.data() + written_, output_.size() - written_, MSG_NOSIGNAL);
+        const ssize_t sent =
+            ::send(socket_.descriptor(), output_.data() + written_, output_.size() - written_, MSG_NOSIGNAL);
         if (sent < 0 && xyr::net::wouldblock()) return;
         if (sent < 0) return socket_.closeSocket();
         written_ += sent;
@@ -71,8 +72,8 @@ LoopbackServer::LoopbackServer() {
     xyr::net::SockAddrInet address(kLoopbackHost, 0);
     sockaddr bound{};
     socklen_t size = sizeof bound;
-    if (::bind(listener_.descriptor(), address.data(), address.size()) != 0 || ::listen(listener_.descriptor(), SOMAXCONN) != 0 ||
-        ::getsockname(listener_.descriptor(), &bound, &size) != 0) {
+    if (::bind(listener_.descriptor(), address.data(), address.size()) != 0 ||
+        ::listen(listener_.descriptor(), SOMAXCONN) != 0 || ::getsockname(listener_.descriptor(), &bound, &size) != 0) {
         std::perror("cannot listen on the loopback interface");
         std::abort();
     }

@@ -46,7 +46,8 @@ private:
 using PeerPtr = std::shared_ptr<LoopbackPeer>;
 
 /// A TCP server on a free loopback port. It has no thread and no clock: it accepts, reads and answers once in each
-/// of the engine's frames (or `engine::runScheduledCalls`), so a test on the virtual clock is quick and repeats exactly.
+/// of the engine's frames (or `engine::runScheduledCalls`), so a test on the virtual clock is quick and repeats
+/// exactly.
 class LoopbackServer {
 public:
     LoopbackServer();

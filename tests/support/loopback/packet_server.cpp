@@ -46,7 +46,8 @@ std::string framed(Framing framing, const Packet& packet) {
     return wordBytes(framing, packet.messageId) + wordBytes(framing, packet.body.size()) + extra + packet.body;
 }
 
-void PacketServer::send(const PeerPtr& peer, std::uint32_t messageId, const google::protobuf::MessageLite& message) const {
+void PacketServer::send(const PeerPtr& peer, std::uint32_t messageId,
+                        const google::protobuf::MessageLite& message) const {
     send(peer, Quillmere::Network::makePacket(messageId, &message));
 }
 

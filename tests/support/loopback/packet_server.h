@@ -32,7 +32,8 @@ public:
 
     template <class Message>
     void on(std::uint32_t messageId, std::function<void(const PeerPtr&, const Message&)> handler) {
-        onPacket(messageId, [handler](const PeerPtr& peer, const Packet& packet) { handler(peer, parsed<Message>(packet)); });
+        onPacket(messageId,
+                 [handler](const PeerPtr& peer, const Packet& packet) { handler(peer, parsed<Message>(packet)); });
     }
 
     void send(const PeerPtr& peer, const Packet& packet) const { peer->sendBytes(framed(framing_, packet)); }
