@@ -23,7 +23,10 @@ inline constexpr std::string_view kChannelName = "channel.name";
 inline constexpr std::string_view kLoginChannel = "channel.login";
 inline constexpr std::string_view kPayChannel = "channel.pay";
 inline constexpr std::string_view kPasswordCipherKey = "keys.passwordCipher";
+/// Followed by a point and the outside service: "keys.thirdParty.alipay".
 inline constexpr std::string_view kThirdPartyKey = "keys.thirdParty";
+inline constexpr std::string_view kRenrenAppId = "keys.renrenAppId";
+inline constexpr std::string_view kStore91AppId = "keys.store91AppId";
 
 }  // namespace settings
 
