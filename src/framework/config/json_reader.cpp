@@ -1,5 +1,8 @@
 // The only file that sees boost's property tree, which is slow to compile.
 
+// The JSON reader of boost 1.74 uses a deprecated header of its own, and would say so on every build.
+#define BOOST_BIND_GLOBAL_PLACEHOLDERS
+
 #include <sstream>
 
 #include <boost/property_tree/json_parser.hpp>
