@@ -4,6 +4,9 @@
 
 namespace engine {
 
+/// Frame times are floats and do not add up exactly; a wait this close to its end is over.
+inline constexpr double kTimeTolerance = 1e-4;
+
 /// The one source of time. It follows the system's clocks until a test or a headless run takes it over.
 class Clock {
 public:

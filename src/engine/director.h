@@ -30,6 +30,7 @@ public:
     bool isLaunched() const { return application_ != nullptr; }
     void enterBackground();
     void enterForeground();
+    bool isInBackground() const { return inBackground_; }
 
     /// Puts a scene, or a `FadeTransition` to one, on the stage in the next frame. Also for the first scene.
     void replaceScene(Ref<Scene> scene);
@@ -53,7 +54,7 @@ public:
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
 
-    /// One frame without its drawing: actions, per-frame callbacks, timers, scene change, release pool, saving.
+    /// One frame without its drawing: scene change, actions, per-frame callbacks, timers, release pool, saving.
     void tick(float elapsed);
     void draw(Canvas& canvas);
     /// Makes whatever draws forget its copies of the textures, as is needed after losing a graphics context.

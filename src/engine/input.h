@@ -46,18 +46,18 @@ private:
     friend class Layer;
 
     /// A list of layers, latest first.
-    using Listeners = std::vector<Layer*>;
+    using Listeners = std::vector<Weak<Layer>>;
 
     static void enrol(Listeners& listeners, Layer* layer, bool wanted);
     void listen(Layer* layer, bool touches, bool backKey, bool keyboard);
     std::vector<Ref<Layer>> reachable(const Listeners& listeners) const;
     Ref<Layer> keyboardOwner() const;
-    void finishTouch(void (Layer::*handler)(const Touch&));
+    void tellClaimants(void (Layer::*handler)(const Touch&));
 
     Listeners touchListeners_;
     Listeners backKeyListeners_;
     Listeners keyboardListeners_;
-    std::vector<Weak<Layer>> claimants_;
+    Listeners claimants_;
     Touch touch_;
     Rect textEntryArea_;
     const Node* confinedTo_ = nullptr;

@@ -31,6 +31,8 @@ public:
 
     /// The size of the text itself. Text that is higher than its box is drawn whole all the same.
     Size textSize() const { return textSize_; }
+    /// Where the text stands in the label's own coordinates.
+    Rect textRect() const;
     int lineCount() const { return lineCount_; }
 
 protected:

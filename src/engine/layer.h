@@ -12,7 +12,6 @@ namespace engine {
 class Layer : public Node {
 public:
     Layer();
-    ~Layer() override;
 
     bool isTouchEnabled() const { return touchEnabled_; }
     void setTouchEnabled(bool enabled);

@@ -42,6 +42,7 @@ public:
 private:
     void replaceImage(Ref<Node>& slot, const Ref<Node>& image);
     void showCurrentImage();
+    std::vector<Node*> images() const;
 
     Ref<Node> normal_;
     Ref<Node> selected_;
@@ -67,6 +68,9 @@ public:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
+
+protected:
+    void onExit() override;
 
 private:
     void hold(MenuItem* item);

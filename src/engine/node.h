@@ -62,6 +62,7 @@ public:
     virtual void setColor(Color color) { color_ = color; }
 
     /// Cuts the children off at the edges of the content.
+    bool clipsChildren() const { return clipsChildren_; }
     void setClipsChildren(bool clips) { clipsChildren_ = clips; }
 
     int tag() const { return tag_; }
@@ -155,7 +156,8 @@ private:
     void setRunning(bool running);
     void insertChild(const Ref<Node>& child);
     void advanceActions(float elapsed, std::uint64_t lastSerial);
-    Timer& timerNamed(const std::string& name);
+    template <class Start>
+    void startTimer(const std::string& name, Start start);
 
     Point position_;
     Point anchorPoint_;

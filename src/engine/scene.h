@@ -7,7 +7,7 @@ namespace engine {
 /// The root of what is on the stage.
 class Scene : public Node {
 public:
-    Scene();
+    Scene() { setContentSize(kDesignSize); }
 };
 
 /// Hand it to `Director::replaceScene` in place of a scene: the old scene fades to a colour and the new one out of

@@ -1,0 +1,137 @@
+#include "engine/director.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/audio.h"
+#include "engine/canvas.h"
+#include "engine/clock.h"
+#include "engine/input.h"
+#include "engine/user_defaults.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDefaultFrameInterval = 0.025f;
+
+std::function<void(const std::string&, const std::string&)> messageBoxPresenter;
+
+}  // namespace
+
+Director::Director() : overlay_(make<Node>()), frameInterval_(kDefaultFrameInterval) {
+    overlay_->setContentSize(kDesignSize);
+    overlay_->enter();
+}
+
+bool Director::launch(std::unique_ptr<Application> application) {
+    application_ = std::move(application);
+    return application_->onLaunch();
+}
+
+void Director::enterBackground() {
+    if (std::exchange(inBackground_, true)) return;
+    input().touchCancelled();
+    if (application_) application_->onBackground();
+    userDefaults().flush();
+}
+
+void Director::enterForeground() {
+    if (std::exchange(inBackground_, false) && application_) application_->onForeground();
+}
+
+void Director::replaceScene(Ref<Scene> scene) {
+    if (scene) nextScene_ = std::move(scene);
+}
+
+void Director::tick(float elapsed) {
+    ++frameCount_;
+    if (nextScene_) startSceneChange();
+    if (!paused_) {
+        Node::advanceAllActions(elapsed);
+        runScheduledCalls(elapsed);
+        if (fade_) advanceFade(elapsed);
+    }
+    drainReleasePool();
+    audio::decodeNext();
+    userDefaults().flushIfDue();
+}
+
+void Director::startSceneChange() {
+    if (fade_) finishFade();
+    input().touchCancelled();
+    const Ref<Scene> next = std::exchange(nextScene_, nullptr);
+    fade_ = refCast<FadeTransition>(next);
+    if (fade_) {
+        fadeElapsed_ = 0;
+        input().confineTo(overlay_);
+        leavingScene_ = std::exchange(scene_, fade_->next());
+    } else {
+        dismiss(scene_);
+        scene_ = next;
+    }
+    if (!scene_) return;
+    scene_->enter();
+    if (!fade_) scene_->finishTransition();
+}
+
+void Director::advanceFade(float elapsed) {
+    fadeElapsed_ += elapsed;
+    if (fadeElapsed_ + kTimeTolerance >= fade_->duration()) finishFade();
+}
+
+void Director::finishFade() {
+    fade_.reset();
+    input().confineTo(nullptr);
+    dismiss(leavingScene_);
+    if (scene_) scene_->finishTransition();
+}
+
+void Director::dismiss(Ref<Scene>& scene) {
+    if (!scene) return;
+    scene->exit();
+    scene->cleanup();
+    keepUntilFrameEnd(std::exchange(scene, nullptr));
+}
+
+void Director::draw(Canvas& canvas) {
+    // From -1 at the start of a fade through 0, where the colour hides everything, to 1 at its end.
+    const float phase = fade_ && fade_->duration() > 0 ? 2 * fadeElapsed_ / fade_->duration() - 1 : 1;
+    if (Scene* shown = phase < 0 ? leavingScene_ : scene_) shown->visit(canvas, {});
+    if (fade_) {
+        const Color4 veil = withOpacity(fade_->through(), static_cast<std::uint8_t>(kOpaque * (1 - std::abs(phase))));
+        canvas.fill({}, {{}, kDesignSize}, veil, veil);
+    }
+    overlay_->visit(canvas, {});
+}
+
+void Director::shutDown() {
+    input().touchCancelled();
+    input().confineTo(nullptr);
+    fade_.reset();
+    dismiss(leavingScene_);
+    dismiss(scene_);
+    nextScene_.reset();
+    overlay_->removeAllChildren();
+    overlay_->cleanup();
+    cancelScheduledCalls();
+    drainReleasePool();
+    application_.reset();
+    userDefaults().flush();
+    paused_ = ended_ = inBackground_ = false;
+}
+
+Director& director() {
+    static Director instance;
+    return instance;
+}
+
+void showMessageBox(const std::string& message, const std::string& title) {
+    if (messageBoxPresenter) return messageBoxPresenter(message, title);
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
+}
+
+void setMessageBoxPresenter(std::function<void(const std::string&, const std::string&)> presenter) {
+    messageBoxPresenter = std::move(presenter);
+}
+
+}  // namespace engine

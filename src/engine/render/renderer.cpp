@@ -1,0 +1,190 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <SDL.h>
+
+#include "engine/director.h"
+
+namespace engine {
+namespace {
+
+/// The cuts that the last frame did not draw are dropped when they hold more pixels than this.
+constexpr std::int64_t kIdlePixelBudget = 3'000'000;
+/// Anything drawn larger than this is mostly off the screen, and is left to SDL to stretch.
+constexpr int kLongestExactSide = 4096;
+constexpr float kDegreesPerRadian = 180 / std::numbers::pi_v<float>;
+constexpr float kUprightTolerance = 1e-4f;
+
+int rounded(float value) {
+    return static_cast<int>(std::floor(value + 0.5f));
+}
+
+/// Rounds the edges, so that rectangles that touch still touch.
+SDL_Rect snapped(const Rect& rect) {
+    const int left = rounded(rect.minX());
+    const int top = rounded(rect.minY());
+    return {left, top, rounded(rect.maxX()) - left, rounded(rect.maxY()) - top};
+}
+
+bool isUpright(const Transform& transform) {
+    return std::abs(transform.b) + std::abs(transform.c) < kUprightTolerance;
+}
+
+/// Where a stamp lands in the output.
+struct Placement {
+    SDL_Rect rect;
+    /// Clockwise about the rectangle's centre.
+    float degrees = 0;
+    bool flipX = false;
+    bool flipY = false;
+};
+
+/// The transform turns y upside down, so an unflipped picture has a negative determinant.
+Placement placementOf(const Transform& toPixels, const Rect& destination) {
+    const Size size{std::hypot(toPixels.a, toPixels.b) * destination.size.width,
+                    std::hypot(toPixels.c, toPixels.d) * destination.size.height};
+    const Point corner = toPixels.apply(destination.center()) - size.center();
+    // The size is rounded by itself, so that something that only moves keeps its cut.
+    const SDL_Rect rect{rounded(corner.x), rounded(corner.y), rounded(size.width), rounded(size.height)};
+    if (isUpright(toPixels)) return {rect, 0, toPixels.a<0, toPixels.d> 0};
+    const bool mirrored = toPixels.a * toPixels.d - toPixels.b * toPixels.c > 0;
+    return {rect, std::atan2(toPixels.b, toPixels.a) * kDegreesPerRadian, false, mirrored};
+}
+
+PixelRect partOf(const Bitmap& bitmap, const Rect& source) {
+    const Rect whole{{}, {static_cast<float>(bitmap.width()), static_cast<float>(bitmap.height())}};
+    const SDL_Rect part = snapped(whole.intersection({source.origin * kPixelsPerPoint, source.size * kPixelsPerPoint}));
+    return {part.x, part.y, part.w, part.h};
+}
+
+SDL_Vertex vertexAt(Point point, Color4 color) {
+    return {{point.x, point.y}, {color.r, color.g, color.b, color.a}, {}};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    isSoftware_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+Transform Renderer::toPixels() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const float scale = std::min(width / kDesignSize.width, height / kDesignSize.height);
+    const Size used = kDesignSize * scale;
+    return {scale,
+            0,
+            0,
+            -scale,
+            std::floor((width - used.width) / 2),
+            std::floor((height - used.height) / 2) + used.height};
+}
+
+void Renderer::drawFrame() {
+    if (textureGeneration_ != director().textureGeneration()) cuts_.clear();
+    textureGeneration_ = director().textureGeneration();
+    ++frame_;
+    toPixels_ = toPixels();
+    SDL_SetRenderDrawColor(renderer_, kBlack.r, kBlack.g, kBlack.b, kOpaque);
+    SDL_RenderClear(renderer_);
+    pushClip({{}, kDesignSize});
+    director().draw(*this);
+    popClip();
+    SDL_RenderFlush(renderer_);
+    dropUnusedCuts();
+}
+
+void Renderer::stamp(const Transform& toWorld, const Stamp& stamp) {
+    if (stamp.tint.a == 0 || !toWorld.apply(stamp.destination).intersects(clips_.back())) return;
+    const Placement placement = placementOf(toWorld.then(toPixels_), stamp.destination);
+    const PixelRect part = partOf(stamp.texture->pixels(), stamp.source);
+    if (part.isEmpty() || SDL_RectEmpty(&placement.rect)) return;
+    const Cut& cut = cutFor(*stamp.texture, {stamp.texture, part, cutLength(part.width, placement.rect.w),
+                                             cutLength(part.height, placement.rect.h), stamp.flipX != placement.flipX,
+                                             stamp.flipY != placement.flipY});
+    SDL_Texture* texture = cut.texture.get();
+    const bool covers = cut.opaque && stamp.tint.a == kOpaque && placement.degrees == 0;
+    const SDL_BlendMode normal = covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_SetTextureBlendMode(texture, stamp.blend == Blend::Additive ? SDL_BLENDMODE_ADD : normal);
+    SDL_SetTextureColorMod(texture, stamp.tint.r, stamp.tint.g, stamp.tint.b);
+    SDL_SetTextureAlphaMod(texture, stamp.tint.a);
+    SDL_RenderCopyEx(renderer_, texture, nullptr, &placement.rect, placement.degrees, nullptr, SDL_FLIP_NONE);
+}
+
+int Renderer::cutLength(int sourceLength, int drawnLength) const {
+    if (isSoftware_ && drawnLength <= kLongestExactSide) return drawnLength;
+    // A graphics card's filter is sound down to half size.
+    int length = sourceLength;
+    while (length >= 2 * drawnLength) length /= 2;
+    return length;
+}
+
+const Renderer::Cut& Renderer::cutFor(Texture& texture, const CutKey& key) {
+    Cut& cut = cuts_[key];
+    cut.lastFrame = frame_;
+    // A cut without a source is new, or was made of an earlier texture at the same address.
+    if (cut.source) return cut;
+    Bitmap bitmap = texture.pixels().resampled(key.part, key.width, key.height);
+    bitmap.flip(key.flipX, key.flipY);
+    cut.source = &texture;
+    cut.opaque = bitmap.isOpaque();
+    if (!cut.opaque) bitmap.unpremultiply();
+    cut.texture.reset(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, key.width, key.height),
+        SDL_DestroyTexture);
+    SDL_SetTextureScaleMode(cut.texture.get(), SDL_ScaleModeLinear);
+    SDL_UpdateTexture(cut.texture.get(), nullptr, bitmap.row(0), bitmap.bytesPerRow());
+    return cut;
+}
+
+void Renderer::dropUnusedCuts() {
+    std::int64_t idlePixels = 0;
+    for (const auto& [key, cut] : cuts_) idlePixels += cut.lastFrame == frame_ ? 0 : key.width * key.height;
+    std::erase_if(cuts_, [&](const auto& entry) {
+        return !entry.second.source || (idlePixels > kIdlePixelBudget && entry.second.lastFrame != frame_);
+    });
+}
+
+void Renderer::fill(const Transform& toWorld, const Rect& rect, Color4 bottom, Color4 top) {
+    if ((bottom.a == 0 && top.a == 0) || clips_.back().isEmpty()) return;
+    const Transform transform = toWorld.then(toPixels_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (bottom == top && isUpright(transform)) {
+        const SDL_Rect area = snapped(toPixels_.apply(toWorld.apply(rect).intersection(clips_.back())));
+        SDL_SetRenderDrawColor(renderer_, top.r, top.g, top.b, top.a);
+        if (!SDL_RectEmpty(&area)) SDL_RenderFillRect(renderer_, &area);
+        return;
+    }
+    const SDL_Vertex corners[] = {vertexAt(transform.apply(rect.origin), bottom),
+                                  vertexAt(transform.apply(Point{rect.maxX(), rect.minY()}), bottom),
+                                  vertexAt(transform.apply(Point{rect.maxX(), rect.maxY()}), top),
+                                  vertexAt(transform.apply(Point{rect.minX(), rect.maxY()}), top)};
+    constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, corners, std::ssize(corners), kTriangles, std::ssize(kTriangles));
+}
+
+void Renderer::pushClip(const Rect& worldRect) {
+    const Rect clip = clips_.empty() ? worldRect : worldRect.intersection(clips_.back());
+    // SDL takes a clip of no pixels for no clip at all.
+    const SDL_Rect pixels = snapped(toPixels_.apply(clip));
+    clips_.push_back(SDL_RectEmpty(&pixels) ? Rect{} : clip);
+    applyClip();
+}
+
+void Renderer::popClip() {
+    clips_.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip() {
+    const SDL_Rect clip = clips_.empty() ? SDL_Rect{} : snapped(toPixels_.apply(clips_.back()));
+    SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clip);
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/canvas.h"
+#include "engine/render/bitmap.h"
+#include "engine/texture.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+/// Draws the director's frames with an SDL renderer, scaled to fit and letterboxed.
+///
+/// SDL never sees a whole sheet. Each part that is drawn is cut out into a texture of its own, so nothing bleeds in
+/// from its neighbours, and is shrunk here with a proper filter. For the software renderer it is brought to the very
+/// size at which it is drawn, which leaves SDL a plain copy.
+class Renderer final : public Canvas {
+public:
+    explicit Renderer(SDL_Renderer* renderer);
+
+    void drawFrame();
+    /// The design point at a pixel of the output.
+    Point toDesign(Point pixel) const { return toPixels().inverted().apply(pixel); }
+    /// From design points to pixels of the output, which count from the top left.
+    Transform toPixels() const;
+
+    void stamp(const Transform& toWorld, const Stamp& stamp) override;
+    void fill(const Transform& toWorld, const Rect& rect, Color4 bottom, Color4 top) override;
+    void pushClip(const Rect& worldRect) override;
+    void popClip() override;
+
+private:
+    struct CutKey {
+        const Texture* texture;
+        PixelRect part;
+        int width;
+        int height;
+        bool flipX;
+        bool flipY;
+
+        auto operator<=>(const CutKey&) const = default;
+    };
+
+    struct Cut {
+        Weak<Texture> source;
+        std::shared_ptr<SDL_Texture> texture;
+        bool opaque = false;
+        std::uint64_t lastFrame = 0;
+    };
+
+    int cutLength(int sourceLength, int drawnLength) const;
+    const Cut& cutFor(Texture& texture, const CutKey& key);
+    void dropUnusedCuts();
+    void applyClip();
+
+    SDL_Renderer* renderer_;
+    bool isSoftware_ = false;
+    Transform toPixels_;
+    std::vector<Rect> clips_;
+    std::map<CutKey, Cut> cuts_;
+    std::uint64_t frame_ = 0;
+    unsigned textureGeneration_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/text/font.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include <SDL_ttf.h>
+
+#include "engine/files.h"
+#include "engine/handle.h"
+#include "engine/missing.h"
+#include "engine/render/bitmap.h"
+#include "engine/utf8.h"
+
+namespace engine::font {
+namespace {
+
+constexpr char kFontPath[] = "resource/fonts/game.ttf";
+/// Advances are read at this size and scaled, so that a text's layout does not depend on how it is drawn.
+constexpr int kMeasuringSize = 500;
+constexpr float kFallbackLatinAdvance = 0.5f;
+constexpr char32_t kFirstNonAscii = 0x80;
+constexpr Bitmap::Pixel kEveryChannel = 0x01010101;
+
+struct Metrics {
+    float advance;
+    bool provided;
+};
+
+class Face {
+public:
+    Face() {
+        TTF_Init();
+        font_.reset(TTF_OpenFont(files::fullPath(kFontPath).c_str(), size_));
+        if (font_) TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);
+    }
+    ~Face() {
+        font_.reset();
+        TTF_Quit();
+    }
+
+    /// Null when there is no font.
+    TTF_Font* atSize(int size) {
+        if (font_ && std::exchange(size_, size) != size) TTF_SetFontSize(font_.get(), size);
+        return font_.get();
+    }
+
+    float advance(char32_t character) {
+        if (!font_) {
+            recordMissing(Missing::Font, kFontPath);
+            return character < kFirstNonAscii ? kFallbackLatinAdvance : 1;
+        }
+        const auto [entry, isNew] = metrics_.try_emplace(character);
+        if (isNew) entry->second = measure(character);
+        if (!entry->second.provided) recordMissing(Missing::Glyph, encodeUtf8({&character, 1}));
+        return entry->second.advance;
+    }
+
+private:
+    Metrics measure(char32_t character) {
+        int advance = 0;
+        TTF_GlyphMetrics32(atSize(kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr, &advance);
+        return {static_cast<float>(advance) / kMeasuringSize, TTF_GlyphIsProvided32(font_.get(), character) != 0};
+    }
+
+    int size_ = kMeasuringSize;
+    Handle<TTF_Font, TTF_CloseFont> font_;
+    std::unordered_map<char32_t, Metrics> metrics_;
+};
+
+Face& face() {
+    static Face instance;
+    return instance;
+}
+
+void addCoverage(Bitmap& bitmap, const SDL_Surface& glyph, int left, int top) {
+    for (int y = std::max(0, -top); y < std::min(glyph.h, bitmap.height() - top); ++y) {
+        const auto* source =
+            reinterpret_cast<const Bitmap::Pixel*>(static_cast<const char*>(glyph.pixels) + y * glyph.pitch);
+        Bitmap::Pixel* destination = bitmap.row(top + y);
+        for (int x = std::max(0, -left); x < std::min(glyph.w, bitmap.width() - left); ++x) {
+            destination[left + x] = std::max(destination[left + x], (source[x] >> Bitmap::kAlphaShift) * kEveryChannel);
+        }
+    }
+}
+
+}  // namespace
+
+float advance(char32_t character) {
+    return face().advance(character);
+}
+
+void draw(Bitmap& bitmap, char32_t character, int pixelSize, Point pen) {
+    TTF_Font* font = face().atSize(pixelSize);
+    if (!font) return;
+    const Handle<SDL_Surface, SDL_FreeSurface> glyph{
+        TTF_RenderGlyph32_Blended(font, character, {kWhite.r, kWhite.g, kWhite.b, kOpaque})};
+    if (!glyph) return;
+    // The surface begins at the pen and at the ascent, or further out for a glyph that reaches beyond them.
+    int minX = 0;
+    int maxY = 0;
+    TTF_GlyphMetrics32(font, character, &minX, nullptr, nullptr, &maxY, nullptr);
+    addCoverage(bitmap, *glyph, std::lround(pen.x) + std::min(0, minX),
+                std::lround(pen.y) - std::max(TTF_FontAscent(font), maxY));
+}
+
+}  // namespace engine::font
