@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "engine/files.h"
+#include "engine/missing.h"
+#include "engine/render/bitmap.h"
+#include "engine/text/line_breaking.h"
+#include "engine/utf8.h"
+#include "support/harness/harness.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kBlue{0, 0, 255};
+
+/// 20 points square: red on the left, transparent in the upper right quarter, blue in the lower right one.
+class Quartered : public Texture {
+public:
+    Quartered() : Texture({20, 20}) {}
+
+    mutable int timesMade = 0;
+
+private:
+    Bitmap makePixels() const override {
+        ++timesMade;
+        Bitmap bitmap(40, 40);
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 40; ++x) bitmap.row(y)[x] = x < 20 ? 0xFFFF0000 : y < 20 ? 0 : 0xFF0000FF;
+        }
+        return bitmap;
+    }
+};
+
+struct DrawingTest : testing::Test {
+    Sprite* addSprite(Rect part) {
+        const auto sprite = make<Sprite>(make<SpriteFrame>("", texture, part));
+        sprite->setPosition(100, 100);
+        root->addChild(sprite);
+        return sprite;
+    }
+
+    support::Harness harness;
+    Ref<Quartered> texture = make<Quartered>();
+    Ref<ColorLayer> root = harness.show(make<ColorLayer>(withOpacity(kWhite, kOpaque)));
+};
+
+TEST_F(DrawingTest, FlipsMirrorsAndTurnsAgree) {
+    const struct {
+        void (*change)(Sprite&);
+        Point blue;
+    } cases[] = {
+        {[](Sprite&) {}, {105, 95}},
+        {[](Sprite& sprite) { sprite.setFlipX(true); }, {95, 95}},
+        {[](Sprite& sprite) { sprite.setFlipY(true); }, {105, 105}},
+        {[](Sprite& sprite) { sprite.setScaleX(-1); }, {95, 95}},
+        {[](Sprite& sprite) { sprite.setRotation(90); }, {95, 95}},
+        {[](Sprite& sprite) { sprite.setRotation(180); }, {95, 105}},
+    };
+    for (const auto& [change, blue] : cases) {
+        root->removeAllChildren();
+        change(*addSprite({{}, {20, 20}}));
+        EXPECT_EQ(harness.picture().colorAt(blue), kBlue) << blue.x << ", " << blue.y;
+        EXPECT_EQ(harness.picture(2).colorAt(blue), kBlue) << blue.x << ", " << blue.y;
+    }
+}
+
+TEST_F(DrawingTest, ScalingLeavesNoDarkFringeAndLetsNoNeighbourIn) {
+    Sprite* upperHalf = addSprite({{}, {20, 10}});
+    for (const float scale : {0.35f, 0.75f, 3.3f}) {
+        upperHalf->setScale(scale);
+        const Offscreen& picture = harness.picture();
+        ASSERT_EQ(picture.colorAt({98, 100}), kRed);
+        for (int y = 60; y < 140; ++y) {
+            for (int x = 60; x < 140; ++x) ASSERT_GE(picture.colorAt({x, y}).r, 253) << scale;
+        }
+    }
+}
+
+TEST_F(DrawingTest, NegativeZLiesBehindTheParentAndClippingCutsChildren) {
+    root->addChild(make<ColorLayer>(withOpacity(kBlue, kOpaque)), -1);
+    const auto window = make<Node>();
+    window->setContentSize({50, 50});
+    window->setClipsChildren(true);
+    window->addChild(make<ColorLayer>(withOpacity(kRed, kOpaque)));
+    root->addChild(window);
+    EXPECT_EQ(harness.picture().colorAt({49.5, 49.5}), kRed);
+    EXPECT_EQ(harness.picture().colorAt({50.5, 25}), kWhite);
+    window->setContentSize({});
+    EXPECT_EQ(harness.picture().colorAt({25, 25}), kWhite);
+}
+
+TEST_F(DrawingTest, NoPixelIsMadeUntilAPictureIsAskedFor) {
+    addSprite({{}, {20, 20}});
+    harness.step(3);
+    EXPECT_EQ(texture->timesMade, 0);
+    harness.picture();
+    harness.picture(2);
+    EXPECT_EQ(texture->timesMade, 1);
+}
+
+TEST_F(DrawingTest, ASheetLastsAsLongAsAnyOfItsUsers) {
+    const support::TemporaryFolder folder;
+    const std::string image = folder.path() + "sheet.png";
+    ASSERT_TRUE(harness.savePng(image));
+    const std::string list = folder.write("sheet.plist", R"(<plist><dict><key>frames</key><dict>
+        <key>a/b</key><dict><key>frame</key><string>{{2,4},{60,80}}</string></dict></dict></dict></plist>)");
+    Ref<Sheet> first = loadSheet(image, list);
+    Ref<Sheet> second = loadSheet(image, list);
+    first.reset();
+    EXPECT_EQ(make<Sprite>("a/b")->textureRect(), (Rect{{1, 2}, {30, 40}}));
+    EXPECT_THAT(missingResources(), ElementsAre());
+
+    const Weak<Texture> pixels = second->texture();
+    second.reset();
+    EXPECT_FALSE(pixels);
+    EXPECT_EQ(make<Sprite>("a/b")->contentSize(), Size{});
+    EXPECT_THAT(missingResources(), ElementsAre("frame: a/b"));
+
+    std::string contents = *files::read(image);
+    EXPECT_TRUE(decodeTexture(contents));
+    EXPECT_FALSE(decodeTexture(contents.substr(0, 40)));
+    EXPECT_FALSE(decodeTexture("not a picture"));
+}
+
+TEST_F(DrawingTest, TextIsDrawnWhereItIsAligned) {
+    const auto label = make<Label>("国", 40, Size{200, 200}, Align::Right, VerticalAlign::Top);
+    label->setColor(kBlack);
+    label->setPosition(100, 100);
+    root->addChild(label);
+    const Offscreen& picture = harness.picture();
+    int inked = 0;
+    for (int y = 0; y < 220; ++y) {
+        for (int x = 0; x < 220; ++x) {
+            if (picture.colorAt({x, y}) == kWhite) continue;
+            ++inked;
+            ASSERT_TRUE((Rect{{160, 154}, {40, 42}}.contains({x, y}))) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(inked, 300);
+    label->setText("\U0010FFFD");
+    EXPECT_THAT(missingResources(), ElementsAre("glyph: \U0010FFFD"));
+}
+
+TEST(TextTest, BreaksLines) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"一二三四五六", "一二三四|五六|"},
+        {"一二三四，五", "一二三|四，五|"},
+        {"一二三（四）", "一二三|（四）|"},
+        {"一二三 word", "一二三|word|"},
+        {"一\r\n\n二", "一||二|"},
+        {"，，，，，", "，，，，|，|"},
+        {"", ""},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string joined;
+        for (const TextLine& line : breakIntoLines(text, 10, 40)) joined += encodeUtf8(line.characters) + '|';
+        EXPECT_EQ(joined, expected);
+    }
+    EXPECT_EQ(breakIntoLines("一二", 10, 1).size(), 2u);
+}
+
+TEST(TextTest, MalformedUtf8BecomesReplacementCharacters) {
+    EXPECT_EQ(encodeUtf8(decodeUtf8("aé中🀄")), "aé中🀄");
+    EXPECT_EQ(decodeUtf8("\xC0\x80"
+                         "a\xE4\xB8"),
+              U"\uFFFD\uFFFDa\uFFFD\uFFFD");
+    EXPECT_EQ(decodeUtf8("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD");
+}
+
+}  // namespace
+}  // namespace engine
