@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/http/http_request.h"
+#include "game/controller/stage.h"
+
+namespace Mahjong {
+
+/// The online lobby: logs in, keeps the lobby connection alive and turns the lobby server's answers into
+/// notifications. The table stages derive from it, so all of this goes on during a game.
+class LobbyStageController : public MahjongStageController, public engine::HttpResponseListener {
+public:
+    bool initializeWithProperties(const Quillmere::ConfigTree& properties) override;
+    void willEnterStage(IGameDirector* director) override;
+    void willLeaveStage() override;
+    bool processRequest(const RequestPtr& request) override;
+    bool processMessageFromConnectionFunc(const std::string& connection, const Packet& packet,
+                                          const Completion& completion) override;
+    void onConnectionDisconnected(const std::string& connection) override;
+    void onResponseReceive(const engine::HttpRequest& request, const engine::HttpResponse& response) override;
+
+protected:
+    virtual void hookTimer();
+    virtual void unHookTimer();
+    /// Moves to the stage that serves the lobby screen; this one already does.
+    virtual void returnToLobbyStage(Completion completion) { completion(); }
+    /// Where the stage that resumes a game stands in this stage's "next" list.
+    virtual int breakPlayStageIndex() const;
+
+    /// Posts a notification that nothing waits for, or whose completion survives a stage switch.
+    static void announce(NotificationType type, const Parameters& parameters = {}, Completion completion = {});
+
+private:
+    void sendToLobby(const Quillmere::Network::INetworkCommandPacket& command);
+    void sendLobbyKeepAliveMessage();
+    void requestNewNoticeCount();
+    static void completionAfterCloseGameConnection();
+
+    // Logging in.
+    void login();
+    void reconnect(void (LobbyStageController::*connect)());
+    void connectToLobbyServer();
+    void connectToLastLobbyServer();
+    void connectToChosenServer();
+    void postLoginRequest(bool connected);
+    void ackLoginOuttime();
+    void stopLoginTimer();
+    void processAckLoginMessageFunc(const Packet& packet, const Completion& completion);
+    static void saveRoomIP();
+
+    void processAckEnterRoomFunc(const Packet& packet, const Completion& completion);
+    void processAckBreakPlayCompletionFunc(const Packet& packet, const Completion& completion);
+    static void processAckHelpBoxFunc(const Packet& packet, const Completion& completion);
+    static void processAckHelpBoxTimerFunc(const Packet& packet, const Completion& completion);
+    static void processAckGetMobileCanEnterChannelMessageFunc(const Packet& packet, const Completion& completion);
+    static void processReqGameResultCompletionFunc(const Packet& packet, const Completion& completion);
+
+    bool switchToNextStageAfterEnterChannel_ = false;
+    bool loginTimedOut_ = false;
+    /// This login has been sent on to another server once already.
+    bool redirected_ = false;
+};
+
+}  // namespace Mahjong
