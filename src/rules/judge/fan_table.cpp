@@ -1,0 +1,173 @@
+// The fans: what each is worth, in which order they are looked for, and which excludes which.
+
+#include <algorithm>
+
+#include "rules/judge/public_judge.h"
+
+using namespace rules;
+
+namespace {
+
+using J = CPublicJudge;
+using enum Fan;
+
+struct FanRule {
+    Fan fan;
+    int points;
+    J::FanCheck J::*check;
+    J::FanParse J::*parse = nullptr;
+    /// Closed, like the fan itself, once it is scored.
+    FanSet excludes = {};
+    /// The fan is looked for only while all of these are open.
+    FanSet needs = {fan};
+    Fan scoredAs = fan;
+};
+
+/// For a fan that is looked for even when an earlier one excludes it.
+constexpr FanSet kUnconditional;
+
+// clang-format off
+/// In the order in which they are looked for: of two fans that exclude each other, the earlier is scored.
+constexpr FanRule kFanRules[] = {
+    {HeavenlyHand, 88, &J::CheckTianHu, &J::ParseTianHu, {EdgeWait, ClosedWait, SingleWait}},
+    {EarthlyHand, 88, &J::CheckDiHu, &J::ParseDiHu},
+    {HumanHand, 88, &J::CheckRenHu, &J::ParseRenHu},
+    {HeavenlyReady, 16, &J::CheckTianTing, &J::ParseTianTing, {ConcealedHand, Reach, DeclaredReady}},
+    {BigFourWinds, 88, &J::CheckDa4Xi, &J::ParseDa4Xi,
+     {LittleFourWinds, ThreeWindPungs, AllPungs, TerminalPung, PrevailingWind, SeatWind}},
+    {BigThreeDragons, 88, &J::CheckDa3Yuan, &J::ParseDa3Yuan,
+     {LittleThreeDragons, TwoDragonPungs, DragonPung, TerminalPung}},
+    {NineGates, 88, &J::Check9LianBaoDen, &J::Parse9LianBaoDeng,
+     {FullFlush, FullyConcealed, ConcealedHand, TerminalPung, SelfDrawn}},
+    {FourKongs, 88, &J::Check4Gang, &J::Parse4Gang,
+     {TwoConcealedKongs, TwoMeldedKongs, TwoConcealedPungs, ConcealedKong, MeldedKong, SingleWait, AddedKong}},
+    {SevenShiftedPairs, 88, &J::CheckLian7Dui, &J::ParseLian7Dui,
+     {SevenPairs, FullFlush, FullyConcealed, ConcealedHand, SingleWait, SelfDrawn}},
+    {MillionStones, 88, &J::CheckBaiWanShi, &J::ParseBaiWanShi, {FullFlush}},
+    {LittleFourWinds, 64, &J::CheckXiao4Xi, &J::ParseXiao4Xi, {ThreeWindPungs, TerminalPung}},
+    {LittleThreeDragons, 64, &J::CheckXiao3Yuan, &J::ParseXiao3Yuan, {TwoDragonPungs, DragonPung, TerminalPung}},
+    {AllHonours, 64, &J::CheckZi1She, &J::ParseZi1She, {TerminalsAndHonours, AllPungs, OutsideHand, TerminalPung}},
+    {FourConcealedPungs, 64, &J::Check4AnKe, &J::Parse4AnKe,
+     {ThreeConcealedPungs, AllPungs, FullyConcealed, ConcealedHand, TwoConcealedPungs}},
+    {TwinDragons, 64, &J::Check1She2Long, &J::Parse1She2Long,
+     {SevenPairs, FullFlush, FullyConcealed, ConcealedHand, DoubleChow, TerminalChows, SingleWait, SelfDrawn, AllChows}},
+    {QuadrupleChow, 48, &J::Check1She4TongShun, &J::Parse1She4TongShun,
+     {TripleChow, ThreeShiftedPungs, TileHog, DoubleChow}},
+    {FourShiftedPungs, 48, &J::Check1She4JieGao, &J::Parse1She4JieGao,
+     {TripleChow, ThreeShiftedPungs, AllPungs, DoubleChow}},
+    {FourShiftedChows, 32, &J::Check1She4BuGao, &J::Parse1She4BuGao, {ThreeShiftedChows, ShortStraight, TerminalChows}},
+    {ThreeKongs, 32, &J::Check3Gang, &J::Parse3Gang,
+     {TwoConcealedKongs, TwoMeldedKongs, TwoConcealedPungs, ConcealedKong, MeldedKong, AddedKong}},
+    {TerminalsAndHonours, 32, &J::CheckHun19, &J::ParseHun19, {AllPungs, OutsideHand, TerminalPung}},
+    {SevenPairs, 24, &J::Check7Dui, &J::Parse7Dui, {FullyConcealed, ConcealedHand, SingleWait, SelfDrawn}},
+    {FullFlush, 24, &J::CheckQing1She, &J::ParseQing1She},
+    {TripleChow, 24, &J::Check1She3TongShun, &J::Parse1She3TongShun, {ThreeShiftedPungs, DoubleChow}},
+    {ThreeShiftedPungs, 24, &J::Check1She3JieGao, &J::Parse1She3JieGao, {TripleChow, DoubleChow}},
+    {PureStraight, 16, &J::CheckQingLong, &J::ParseQingLong, {ShortStraight, TerminalChows}},
+    {ThreeShiftedChows, 16, &J::Check1She3BuGao, &J::Parse1She3BuGao},
+    {ThreeConcealedPungs, 16, &J::Check3AnKe, &J::Parse3AnKe, {TwoConcealedPungs}},
+    {UpperFour, 12, &J::CheckDaYu5},
+    {LowerFour, 12, &J::CheckXiaoYu5},
+    {ThreeWindPungs, 12, &J::Check3FengKe, &J::Parse3FengKe, {TerminalPung}},
+    {LastTileDraw, 8, &J::CheckMiaoShou, &J::ParseMiaoShou, {SelfDrawn}},
+    {LastTileClaim, 8, &J::CheckHaiDi, &J::ParseHaiDi},
+    {ReplacementWin, 8, &J::CheckGangHu, &J::ParseGangKai, {SelfDrawn}},
+    {RobbingTheKong, 8, &J::CheckQiangGang, &J::ParseQiangGang, {LastCopy}},
+    {AllPungs, 6, &J::CheckPenPenHu, &J::ParsePenPenHu},
+    {HalfFlush, 6, &J::CheckHun1She, &J::ParseHun1She, {}, {HalfFlush, FullFlush}},
+    {MeldedHand, 6, &J::CheckQuanQiuRen, &J::ParseQuanQiuRen, {SingleWait}},
+    {TwoConcealedKongs, 6, &J::Check2AnGang, &J::Parse2AnGang, {TwoConcealedPungs}, {TwoConcealedPungs}},
+    {TwoDragonPungs, 6, &J::Check2JianKe, &J::Parse2JianKe, {DragonPung}},
+    {OutsideHand, 4, &J::CheckQuanDai1, &J::ParseQuan1},
+    {FullyConcealed, 4, &J::CheckBuQiuRen, &J::ParseBuQiuRen, {ConcealedHand, SelfDrawn}},
+    {TwoMeldedKongs, 4, &J::Check2MinGang, &J::Parse2MinGang, {MeldedKong, AddedKong}},
+    {LastCopy, 4, &J::CheckHuJueZhang, &J::ParseHuJueZhang},
+    {Reach, 4, &J::CheckLiZhi, &J::ParseLiZhi, {ConcealedHand, DeclaredReady}},
+    {DragonPung, 2, &J::CheckJianKe, &J::ParseJianKe},
+    {PrevailingWind, 2, &J::CheckQuanFengKe},
+    {SeatWind, 2, &J::CheckMenFengKe},
+    {ConcealedHand, 2, &J::CheckMenQing, &J::ParseMenQing},
+    {AllChows, 2, &J::CheckPingHe},
+    {TileHog, 2, &J::Check4Gui1, &J::Parse4Gui1},
+    {TwoConcealedPungs, 2, &J::Check2AnKe, &J::Parse2AnKe},
+    {ConcealedKong, 2, &J::CheckAnGang, &J::ParseAnGang},
+    {AllSimples, 2, &J::CheckDuan19, &J::ParseDuan19},
+    {DoubleChow, 1, &J::CheckYiBanGao, &J::ParseYiBanGao},
+    {ShortStraight, 1, &J::CheckLian6, &J::ParseLian6},
+    {TerminalChows, 1, &J::CheckLaoShaoFu, &J::ParseLaoShaoFu},
+    {TerminalPung, 1, &J::Check19Ke, &J::Parse19Ke},
+    {MeldedKong, 1, &J::CheckMinGang, &J::ParseMinGang},
+    {AddedKong, 1, &J::CheckBuGang, &J::ParseBuGang, {}, {AddedKong}, MeldedKong},
+    {Pair258, 1, &J::Check258Jong, &J::Parse258Jong},
+    {FourFlowers, 1, &J::Check4Flower, &J::Parse4Flower, {}, kUnconditional},
+    {FourSeasons, 1, &J::Check4Season, &J::Parse4Season, {}, kUnconditional},
+    {TerminalPair, 1, &J::Check19Jong, &J::Parse19Jong},
+    {DeclaredReady, 1, &J::CheckBaoTing},
+    {Double1, 2, &J::CheckDouble_1},
+    {Double2, 4, &J::CheckDouble_2},
+    {Double3, 6, &J::CheckDouble_3},
+    {Double4, 8, &J::CheckDouble_4},
+    {Double5, 10, &J::CheckDouble_5},
+    {Double6, 12, &J::CheckDouble_6},
+    {Double7, 14, &J::CheckDouble_7},
+    {Double8, 16, &J::CheckDouble_8},
+    {EdgeWait, 1, &J::CheckBianZang, &J::ParseBianZang, {ClosedWait, SingleWait}, kUnconditional},
+    {ClosedWait, 1, &J::CheckKanZang, &J::ParseKanZang, {EdgeWait, SingleWait}, kUnconditional},
+    {SingleWait, 1, &J::CheckDanDiao, &J::ParseDanDiao, {}, kUnconditional},
+    {SelfDrawn, 1, &J::CheckZiMo, &J::ParseZiMo},
+};
+
+/// Fans of other rules: they stand in the table, but no verdict carries them.
+constexpr FanRule kDormantFanRules[] = {
+    {FourWindsAndFortune, 168, &J::Check4FangDaFa, &J::Parse4FangDaFa,
+     {BigFourWinds, LittleFourWinds, AllHonours, TerminalsAndHonours, ThreeWindPungs, AllPungs, OutsideHand, TerminalPung, PrevailingWind, SeatWind}, kUnconditional},
+    {WildKong, 88, &J::CheckHunGang, &J::ParseHunGang, {}, kUnconditional},
+    {NoWilds, 2, &J::CheckWuHun, &J::ParseWuHun, {}, kUnconditional},
+    {SupremePairs, 8, &J::CheckZZ7Dui, &J::ParseZZ7Dui,
+     {SevenPairs, OutsideHand, DoubleChow, Pair258, TerminalPair, EdgeWait, ClosedWait, GrandLuxuryPairs, LuxuryPairs}},
+    {GrandLuxuryPairs, 4, &J::CheckCHH7Dui, &J::ParseCHH7Dui,
+     {SevenPairs, OutsideHand, DoubleChow, Pair258, TerminalPair, EdgeWait, ClosedWait, LuxuryPairs}},
+    {LuxuryPairs, 2, &J::CheckHH7Dui, &J::ParseHH7Dui,
+     {SevenPairs, OutsideHand, DoubleChow, Pair258, TerminalPair, EdgeWait, ClosedWait}},
+    {CatchingTheFive, 2, &J::CheckZhuo5Kui, &J::ParseZhuo5Kui},
+};
+// clang-format on
+
+void forEachRule(auto visit) {
+    std::ranges::for_each(kFanRules, visit);
+    std::ranges::for_each(kDormantFanRules, visit);
+}
+
+}  // namespace
+
+int CPublicJudge::Init() {
+    std::ranges::fill(fanTable, FanEntry{});
+    forEachRule([this](const FanRule& rule) { fanTable[entryOf(rule.fan)] = {0, rule.check, rule.parse}; });
+    multiplier = 1;
+    return 1;
+}
+
+void CPublicJudge::SetRule(int rule, bool flag) {
+    pointsRule_ = rule;
+    ruleFlag_ = flag;
+    if (pointsRule_ != kTwoPlayerRule) return;
+    forEachRule([this](const FanRule& row) { fanTable[entryOf(row.fan)].points = row.points; });
+}
+
+int CPublicJudge::EnumerateFans(HURESULT& verdict) {
+    verdict.totalPoints = 0;
+    std::ranges::fill(verdict.fanHits, 0);
+    GetGroupsInfo(verdict, groupRelation_, fanRelation_);
+
+    FanSet closed;
+    for (const FanRule& rule : kFanRules) {
+        const int hits = closed.overlaps(rule.needs) ? 0 : (this->*rule.check)(verdict);
+        if (hits <= 0) continue;
+        verdict.fanHits[entryOf(rule.scoredAs)] = hits;
+        verdict.totalPoints += hits * fanTable[entryOf(rule.scoredAs)].points;
+        closed.add(rule.scoredAs);
+        closed.add(rule.excludes);
+    }
+    multiplier = verdict.fanHits[entryOf(SelfDrawn)] > 0 ? 2 : 1;
+    return verdict.totalPoints > 0 ? kWins : kCompleteWithoutPoints;
+}

@@ -1,0 +1,233 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "rules/judge/fan.h"
+#include "rules/judge/records.h"
+
+/// A set of rules. Only the two-player rule gives the fans any points.
+enum RULE : int { kTwoPlayerRule = 3 };
+
+/// Answers the questions of mahjong: does a hand win and for how much, which discards leave it ready, and which
+/// claims a tile allows. It allocates nothing for a question.
+///
+///     CPublicJudge judge(kTwoPlayerRule);
+///     judge.Init();
+///     judge.SetRule(int{kTwoPlayerRule}, false);
+///
+/// A question whose counts, colours or ranks are out of range is incomplete and allows no claim.
+class CPublicJudge {
+public:
+    /// Answers how often a verdict shows one fan, whatever other fans would exclude it.
+    using FanCheck = int(const HURESULT& verdict) const;
+    /// Adds the detail line of one fan.
+    using FanParse = int(const HURESULT& verdict, std::vector<tagFanInfo>& lines) const;
+
+    struct FanEntry {
+        int points = 0;
+        FanCheck CPublicJudge::*check = nullptr;
+        FanParse CPublicJudge::*parse = nullptr;
+    };
+
+    explicit CPublicJudge(RULE rule) : rule_(rule) {}
+
+    // Set-up.
+
+    /// Loads the fan table without its points, so SetRule(int) comes after it.
+    int Init();
+    void SetRule(RULE rule, bool flag);
+    /// Loads the points of a rule.
+    void SetRule(int rule, bool flag);
+    /// Makes the kind of that tile wild.
+    void SetHun(int id, int);
+
+    // Wins and ready hands. The judge refers to the question until it is asked the next one.
+
+    /// Answers a rules::Answer, and the best-scoring split in `result`.
+    int CheckWin(const CHECKPARAM& question, HURESULT& result);
+    /// Scores the split that the caller supplies, provided it is made of the question's tiles.
+    bool CanWin(const CHECKPARAM& question, HURESULT& verdict);
+    /// Sorts the hand of a seven-pairs verdict on the way.
+    bool ValidWinInfo(const CHECKPARAM& question, HURESULT& verdict) const;
+    /// Lists the discards that leave the hand ready and answers a rules::Answer. Sorts the question's stones. A hand
+    /// that is one tile short sits in the slots from 1, and is left with the placeholder counted in slot 0.
+    int CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entries);
+    /// Whether the number of stones rules out a win.
+    static bool InvalidParam(const CHECKPARAM& question);
+
+    // Claims on slot 0. Each writes its options to `out` and answers their number.
+
+    /// The options of every kind in a rules::ClaimMask.
+    int CheckShowTile(const CHECKPARAM& question, int mask, STONEGROUP* out) const;
+    int CheckChi(const CHECKPARAM& question, STONEGROUP* out) const;
+    int CheckPeng(const CHECKPARAM& question, STONEGROUP* out) const;
+    int CheckGang(const CHECKPARAM& question, STONEGROUP* out) const;
+    int CheckFangfeng(const CHECKPARAM& question, STONEGROUP* out) const;
+
+    // Scoring.
+
+    /// Scores one complete split of the current question; answers rules::kWins or rules::kCompleteWithoutPoints.
+    int EnumerateFans(HURESULT& verdict);
+    /// Adds a line for each fan of a scored verdict.
+    void ParseFans(const HURESULT& verdict, std::vector<tagFanInfo>& lines);
+    /// Puts a line before the first that is worth less.
+    static void InsertFanInfo(std::vector<tagFanInfo>& lines, const tagFanInfo& line);
+
+    /// Adds the stones, and the current question's melds unless the stones are a whole hand, to `relation`.
+    void GetStonesRelation(const STONE* stones, int count, tagStonesRelation& relation) const;
+    void GetGroupsInfo(const HURESULT& verdict, tagGroupsRelation& melds, tagStonesRelation& tiles) const;
+    void GetGroupsInfo(const STONEGROUP* groups, tagGroupsRelation& melds, tagStonesRelation& tiles) const;
+
+    FanCheck CheckDa4Xi, CheckDa3Yuan, Check9LianBaoDen, Check4Gang, CheckLian7Dui, CheckBaiWanShi, CheckXiao4Xi,
+        CheckXiao3Yuan, CheckZi1She, Check4AnKe, Check1She2Long, Check1She4TongShun, Check1She4JieGao, Check1She4BuGao,
+        Check3Gang, CheckHun19, Check7Dui, CheckQing1She, Check1She3TongShun, Check1She3JieGao, CheckQingLong,
+        Check1She3BuGao, Check3AnKe, Check3FengKe, CheckMiaoShou, CheckHaiDi, CheckGangHu, CheckQiangGang,
+        CheckPenPenHu, CheckHun1She, CheckQuanQiuRen, Check2AnGang, Check2JianKe, CheckQuanDai1, CheckBuQiuRen,
+        Check2MinGang, CheckHuJueZhang, CheckJianKe, CheckMenQing, Check4Gui1, Check2AnKe, CheckAnGang, CheckDuan19,
+        CheckYiBanGao, CheckLian6, CheckLaoShaoFu, Check19Ke, CheckMinGang, Check4FangDaFa, CheckTianHu, CheckDiHu,
+        CheckRenHu, CheckHunGang, CheckTianTing, CheckWuHun, CheckLiZhi, Check258Jong, Check4Flower, Check4Season,
+        Check19Jong, CheckBianZang, CheckKanZang, CheckDanDiao, CheckZZ7Dui, CheckCHH7Dui, CheckHH7Dui, CheckZiMo,
+        CheckZhuo5Kui, CheckBuGang, CheckDaYu5, CheckXiaoYu5, CheckQuanFengKe, CheckMenFengKe, CheckPingHe,
+        CheckBaoTing, CheckDouble_1, CheckDouble_2, CheckDouble_3, CheckDouble_4, CheckDouble_5, CheckDouble_6,
+        CheckDouble_7, CheckDouble_8;
+
+    FanParse ParseDa4Xi, ParseDa3Yuan, Parse9LianBaoDeng, Parse4Gang, ParseLian7Dui, ParseBaiWanShi, ParseXiao4Xi,
+        ParseXiao3Yuan, ParseZi1She, Parse4AnKe, Parse1She2Long, Parse1She4TongShun, Parse1She4JieGao, Parse1She4BuGao,
+        Parse3Gang, ParseHun19, Parse7Dui, ParseQing1She, Parse1She3TongShun, Parse1She3JieGao, ParseQingLong,
+        Parse1She3BuGao, Parse3AnKe, Parse3FengKe, ParseMiaoShou, ParseHaiDi, ParseGangKai, ParseQiangGang,
+        ParsePenPenHu, ParseHun1She, ParseQuanQiuRen, Parse2AnGang, Parse2JianKe, ParseQuan1, ParseBuQiuRen,
+        Parse2MinGang, ParseHuJueZhang, ParseJianKe, ParseMenQing, Parse4Gui1, Parse2AnKe, ParseAnGang, ParseDuan19,
+        ParseYiBanGao, ParseLian6, ParseLaoShaoFu, Parse19Ke, ParseMinGang, Parse4FangDaFa, ParseTianHu, ParseDiHu,
+        ParseRenHu, ParseHunGang, ParseTianTing, ParseWuHun, ParseLiZhi, Parse258Jong, Parse4Flower, Parse4Season,
+        Parse19Jong, ParseBianZang, ParseKanZang, ParseDanDiao, ParseZZ7Dui, ParseCHH7Dui, ParseHH7Dui, ParseZiMo,
+        ParseZhuo5Kui, ParseBuGang;
+
+    // Tiles and groups.
+
+    /// Ascending by colour and rank, wild tiles last.
+    void Sort(STONE* stones, int count) const;
+
+    bool IsHun(int id) const { return id != 0 && IsHun(rules::colorOfId(id), rules::rankOfId(id)); }
+    bool IsHun(const STONE& stone) const { return IsHun(stone.id); }
+    bool IsHun(int color, int what) const {
+        return hunId_ != 0 && color == rules::colorOfId(hunId_) && what == rules::rankOfId(hunId_);
+    }
+    /// Gives a wild stone the value of a kind; with `count`, the tile counts being scored follow.
+    void UseHun(STONE& stone, int kind, bool count);
+    static void UseHun(STONE& stone, int color, int what);
+    /// Gives wild stones the ranks that three long groups lack, then the absent honours. `starts` has each suit's
+    /// lowest rank, or -1 for the one that the other suits leave.
+    void UseHunForLong(STONE* stones, int count, const int* starts);
+
+    /// The kind, 0 to 33.
+    static constexpr int GetValue(int color, int what) {
+        return color == rules::kDragons ? rules::kKindCount - rules::kDragonRanks + what
+                                        : color * rules::kSuitRanks + what;
+    }
+    static constexpr int GetValue(const STONE& stone) { return GetValue(stone.color, stone.what); }
+    static constexpr bool IsSameStone(const STONE& a, const STONE& b) { return a.color == b.color && a.what == b.what; }
+    static bool Check258(const STONE& stone);
+
+    static bool IsShun(const STONE* stones);
+    static bool IsKe(const STONE* stones);
+    static bool IsGang(const STONE* stones);
+    static bool IsLong(const STONE* stones);
+    static bool IsJong(const STONE* stones);
+    static bool IsFangfeng(const STONE* stones);
+    /// Whether the group is a pung or a kong.
+    static bool IsKe(const STONEGROUP& group) { return group.type == rules::kPung || rules::isKong(group.type); }
+    /// Whether it is one of ones, nines or a wind.
+    static bool Is19Ke(const STONEGROUP& group);
+
+    /// Finds a tile among the five groups of a split; a kong's fourth stone is not looked at.
+    static bool GetTileInfo(int id, const STONEGROUP* groups, tagTileInfo& info);
+    /// Copies the ids of a group's stones and answers their number.
+    static int GetID(const STONEGROUP& group, int* ids);
+
+    // Hooks for rules with flowers or with fan lists by mode. The two-player rule has neither.
+
+    void SetDiFlower(int flower) { diFlower_ = flower; }
+    static int GetFlower(const HURESULT& verdict) { return verdict.flowerCount; }
+    static bool IsFlower(int) { return false; }
+    static void GetOtherFan() {}
+    static void GetOtherFanEx() {}
+    static void GetEntry() {}
+    static void SetFanTree(const char*) {}
+    /// Reads the number after any blanks and answers the position behind it.
+    static const char* GetPrivateInt(const char* text, int& value);
+
+    /// By rules::entryOf.
+    FanEntry fanTable[rules::kFanCount];
+    /// 2 when the verdict scored last has the self-drawn fan, else 1.
+    int multiplier = 1;
+
+private:
+    /// A sorted hand: its natural tiles, then its wild ones.
+    struct Tiles {
+        STONE stones[rules::kHandSize];
+        int naturals;
+        int wilds;
+    };
+    struct PairCandidate {
+        int first;
+        int second;
+    };
+
+    /// Whether the melds and flowers, and the stones from `firstSlot` on, are within their ranges.
+    static bool inRange(const CHECKPARAM& question, int firstSlot = 0);
+    bool holdsWild(std::span<const STONE> stones) const;
+
+    int judgeHand(const CHECKPARAM& question, HURESULT& result);
+    int CheckSevenPairs(const Tiles& tiles, HURESULT& best, int& fourAlike);
+    int pairUpWilds(int from, HURESULT& trial, HURESULT& best);
+    int CheckNormal(const Tiles& tiles, int exposed, HURESULT& best);
+    static int EnumerateJong(const Tiles& tiles, PairCandidate* pairs);
+    int EnumerateHunFans(int exposed, HURESULT& trial, HURESULT& best);
+    int fillWildLeaf(int exposed, HURESULT& trial, HURESULT& best);
+    int keepIfBetter(HURESULT& trial, HURESULT& best);
+    int findWins(CHECKPARAM& question, tagCallInfo& entry);
+
+    // What the checks and the details read of the verdict being scored. Whatever is out of range counts 0.
+
+    int tilesOf(int color, int what) const;
+    int tilesBetween(int color, int lowest, int highest) const;
+    int chowsAt(int color, int head) const;
+    int pungsOf(int color, int what) const;
+    int pungsOfColor(int color) const;
+    bool hasColor(int color) const { return fanRelation_.colorCount[color] > 0; }
+    /// The suit that holds more than eight tiles, or -1.
+    int mainSuit() const;
+    /// Whether there are chows at `count` heads that rise by `step`.
+    bool hasChowRun(int color, int head, int step, int count) const;
+    int firstShiftedPungs(int color) const;
+    int shiftedChowStep(int color, int head) const;
+    int kindsHeldFourTimes() const;
+    int concealedPungs(const HURESULT& verdict) const;
+    int kongCount() const;
+    bool isConcealedHand() const { return currentParam_->groupCount == currentParam_->concealedKongCount; }
+    bool asked(rules::WinFlag flag) const { return (currentParam_->winFlags & flag) != 0; }
+    int winningId() const { return currentParam_->stones[0].id; }
+    bool findWinningChow(const HURESULT& verdict, tagTileInfo& place) const;
+
+    tagFanInfo lineFor(rules::Fan fan, tagFanInfo tiles) const;
+    int append(rules::Fan fan, const tagFanInfo& tiles, std::vector<tagFanInfo>& lines) const;
+    int appendIfShown(rules::Fan fan, const tagFanInfo& tiles, const HURESULT& verdict,
+                      std::vector<tagFanInfo>& lines) const;
+    int insert(rules::Fan fan, const tagFanInfo& tiles, std::vector<tagFanInfo>& lines) const;
+
+    static constexpr int kNoWild = 0xFFFF;
+    static constexpr int kRuleWithoutPoints = 2;
+    static constexpr CHECKPARAM kNoQuestion{};
+
+    RULE rule_;
+    int pointsRule_ = kRuleWithoutPoints;
+    bool ruleFlag_ = false;
+    int diFlower_ = 0;
+    int hunId_ = kNoWild;
+
+    const CHECKPARAM* currentParam_ = &kNoQuestion;
+    tagStonesRelation handRelation_{};
+    tagStonesRelation fanRelation_{};
+    tagGroupsRelation groupRelation_{};
+};

@@ -1,0 +1,83 @@
+// Counting the tiles and melds of a hand, which is all that most fans look at.
+
+#include <algorithm>
+
+#include "rules/judge/public_judge.h"
+
+using namespace rules;
+
+namespace {
+
+void countColor(int color, int tiles, tagStonesRelation& relation) {
+    if (relation.colorCount[color] == 0) ++relation.colorsPresent;
+    relation.colorCount[color] += tiles;
+}
+
+/// Counts the kinds of a group from its first stone.
+void countKinds(const STONEGROUP& group, tagStonesRelation& relation) {
+    const bool isRun = group.type == kChow || group.type == kHonourGroup;
+    const int step = isRun ? 1 : group.type == kLongGroup ? kLongStep : 0;
+    int kind = CPublicJudge::GetValue(group.stones[0]);
+    for (int i = 0; i < sizeOf(group.type) && kind < kKindCount; ++i, kind += step) ++relation.kindCount[kind];
+}
+
+bool isCountable(const STONEGROUP& group) {
+    return group.type > kNoGroup && group.type <= kAddedKong && group.type != kWildLeaf && isPlayable(group.stones[0]);
+}
+
+}  // namespace
+
+void CPublicJudge::GetStonesRelation(const STONE* stones, int count, tagStonesRelation& relation) const {
+    relation.noExposedChow = true;
+    for (const STONE& stone : std::span(stones, count)) {
+        if (IsHun(stone)) {
+            ++relation.wildCount;
+        } else if (isPlayable(stone)) {
+            relation.handKindsPresent += relation.handKindCount[GetValue(stone)]++ == 0;
+            relation.handColorsPresent += relation.handColorCount[stone.color]++ == 0;
+        }
+    }
+    relation.colorsPresent = relation.handColorsPresent;
+    std::ranges::copy(relation.handColorCount, relation.colorCount);
+    std::ranges::copy(relation.handKindCount, relation.kindCount);
+    if (count >= kHandSize) return;
+
+    for (const STONEGROUP& meld : std::span(currentParam_->groups, currentParam_->groupCount)) {
+        countColor(meld.stones[0].color, kMeldSize, relation);
+        countKinds(meld, relation);
+        if (meld.type == kChow) relation.noExposedChow = false;
+    }
+}
+
+void CPublicJudge::GetGroupsInfo(const HURESULT& verdict, tagGroupsRelation& melds, tagStonesRelation& tiles) const {
+    if (verdict.winForm == kNormalForm || verdict.winForm == kLongForm) {
+        GetGroupsInfo(verdict.groups, melds, tiles);
+        return;
+    }
+    melds = {};
+    tiles = {};
+    for (const STONE& stone : verdict.hand) {
+        if (!isPlayable(stone)) continue;
+        countColor(stone.color, 1, tiles);
+        ++tiles.kindCount[GetValue(stone)];
+    }
+}
+
+void CPublicJudge::GetGroupsInfo(const STONEGROUP* groups, tagGroupsRelation& melds, tagStonesRelation& tiles) const {
+    melds = {};
+    tiles = {};
+    tiles.noExposedChow = handRelation_.noExposedChow;
+    for (const STONEGROUP& group : std::span(groups, kWinningGroups)) {
+        if (!isCountable(group)) continue;
+        const STONE& first = group.stones[0];
+        countColor(first.color, sizeOf(group.type), tiles);
+        countKinds(group, tiles);
+        if (group.type == kChow && isSuit(first.color) && first.what < kChowHeads) {
+            ++melds.chowCount;
+            ++melds.chowByHead[first.color * kChowHeads + first.what];
+        } else if (IsKe(group)) {
+            ++melds.pungCount;
+            ++melds.pungByTile[first.color * kSuitRanks + first.what];
+        }
+    }
+}

@@ -1,0 +1,223 @@
+// Finding the best split of a hand, and the tiles that a hand is waiting for.
+
+#include <algorithm>
+
+#include "rules/judge/hand_shape.h"
+#include "rules/judge/kind_table.h"
+#include "rules/judge/public_judge.h"
+#include "rules/judge/quadrant_tree.h"
+
+using namespace rules;
+
+namespace {
+
+constexpr int kSevenPairs = kHandSize / 2;
+
+std::span<const STONE> stonesOf(const CHECKPARAM& question) {
+    return {question.stones, question.stones + question.stoneCount};
+}
+
+bool isOverfull(const CHECKPARAM& question) {
+    return question.stoneCount + kMeldSize * question.groupCount > kHandSize;
+}
+
+void startVerdict(const CHECKPARAM& question, HURESULT& verdict) {
+    verdict = {};
+    std::copy_n(question.groups, question.groupCount, verdict.groups);
+    verdict.exposedGroupCount = question.groupCount;
+    verdict.winFlags = question.winFlags;
+}
+
+}  // namespace
+
+int CPublicJudge::CheckWin(const CHECKPARAM& question, HURESULT& result) {
+    if (InvalidParam(question) || !inRange(question) || isOverfull(question)) return kIncomplete;
+    currentParam_ = &question;
+    if (holdsWild(stonesOf(question)) || HandShape(stonesOf(question)).mayBeComplete()) {
+        return judgeHand(question, result);
+    }
+    startVerdict(question, result);
+    return kIncomplete;
+}
+
+int CPublicJudge::judgeHand(const CHECKPARAM& question, HURESULT& result) {
+    startVerdict(question, result);
+
+    Tiles tiles;
+    std::ranges::copy(stonesOf(question), tiles.stones);
+    Sort(tiles.stones, question.stoneCount);
+    handRelation_ = {};
+    GetStonesRelation(tiles.stones, question.stoneCount, handRelation_);
+    tiles.wilds = handRelation_.wildCount;
+    tiles.naturals = question.stoneCount - tiles.wilds;
+    if (tiles.wilds > kCopies) return kIncomplete;
+
+    int fourAlike = 0;
+    const int asPairs = CheckSevenPairs(tiles, result, fourAlike);
+    if (asPairs == kWins && fourAlike > 0) result.winFlags |= kOneFourAlike << (fourAlike - 1);
+    return std::min(asPairs, CheckNormal(tiles, question.groupCount, result));
+}
+
+int CPublicJudge::keepIfBetter(HURESULT& trial, HURESULT& best) {
+    const int answer = EnumerateFans(trial);
+    if (trial.totalPoints > best.totalPoints) best = trial;
+    return answer;
+}
+
+int CPublicJudge::CheckSevenPairs(const Tiles& tiles, HURESULT& best, int& fourAlike) {
+    if (tiles.naturals + tiles.wilds != kHandSize) return kIncomplete;
+    int pairs = 0;
+    for (int count : handRelation_.handKindCount) {
+        pairs += count <= kCopies ? count / 2 : 0;
+        fourAlike += count == kCopies;
+    }
+    if (pairs + tiles.wilds < kSevenPairs) return kIncomplete;
+
+    HURESULT trial = best;
+    trial.winForm = kSevenPairsForm;
+    trial.groupCount = kHandSize;
+    std::ranges::copy(tiles.stones, trial.hand);
+    int nextWild = tiles.naturals;
+    for (int kind = 0; kind < kKindCount && nextWild < kHandSize; ++kind) {
+        if (handRelation_.handKindCount[kind] % 2 != 0) UseHun(trial.hand[nextWild++], kind, false);
+    }
+    return pairUpWilds(nextWild, trial, best);
+}
+
+/// Tries the hand's tiles from `from` on, two at a time, as every kind.
+int CPublicJudge::pairUpWilds(int from, HURESULT& trial, HURESULT& best) {
+    if (from + 2 > kHandSize) return keepIfBetter(trial, best);
+    int answer = kIncomplete;
+    for (int kind = 0; kind < kKindCount; ++kind) {
+        UseHun(trial.hand[from], kind, false);
+        UseHun(trial.hand[from + 1], kind, false);
+        answer = std::min(answer, pairUpWilds(from + 2, trial, best));
+    }
+    return answer;
+}
+
+int CPublicJudge::EnumerateJong(const Tiles& tiles, PairCandidate* pairs) {
+    const int last = tiles.naturals + tiles.wilds - 1;
+    int count = 0;
+    for (int first = 0, end = 0; first < tiles.naturals; first = end) {
+        while (end < tiles.naturals && IsSameStone(tiles.stones[end], tiles.stones[first])) ++end;
+        if (end - first >= 2) {
+            pairs[count++] = {first, first + 1};
+        } else if (tiles.wilds > 0) {
+            pairs[count++] = {first, last};
+        }
+    }
+    if (tiles.wilds >= 2) pairs[count++] = {last - 1, last};
+    return count;
+}
+
+int CPublicJudge::CheckNormal(const Tiles& tiles, int exposed, HURESULT& best) {
+    HURESULT trial;
+    startVerdict(*currentParam_, trial);
+    trial.groupCount = kWinningGroups;
+
+    int answer = kIncomplete;
+    PairCandidate pairs[kHandSize];
+    CQuadrantTree tree;
+    for (const auto [first, second] : std::span(pairs, EnumerateJong(tiles, pairs))) {
+        STONEGROUP pair{{tiles.stones[first], tiles.stones[second]}, kPair};
+        UseHun(pair.stones[1], pair.stones[0].color, pair.stones[0].what);
+
+        STONE rest[kHandSize];
+        STONE* end = std::copy(tiles.stones, tiles.stones + first, rest);
+        end = std::copy(tiles.stones + first + 1, tiles.stones + second, end);
+        end = std::copy(tiles.stones + second + 1, tiles.stones + tiles.naturals + tiles.wilds, end);
+        tree.Create(pair, {rest, end}, tiles.naturals - (first < tiles.naturals) - (second < tiles.naturals));
+
+        for (int leaf = 0; leaf < tree.leafCount(); ++leaf) {
+            tree.GetPath(leaf, trial.groups + exposed);
+            answer = std::min(answer, EnumerateHunFans(exposed, trial, best));
+        }
+    }
+    return answer;
+}
+
+int CPublicJudge::EnumerateHunFans(int exposed, HURESULT& trial, HURESULT& best) {
+    STONE* pair = trial.groups[kPairSlot].stones;
+    if (!IsHun(pair[0]) || !IsHun(pair[1])) return fillWildLeaf(exposed, trial, best);
+    int answer = kIncomplete;
+    for (int kind = 0; kind < kKindCount; ++kind) {
+        UseHun(pair[0], kind, false);
+        UseHun(pair[1], kind, false);
+        answer = std::min(answer, fillWildLeaf(exposed, trial, best));
+    }
+    return answer;
+}
+
+/// Tries a meld of three wild tiles as every chow and every pung.
+int CPublicJudge::fillWildLeaf(int exposed, HURESULT& trial, HURESULT& best) {
+    STONEGROUP& leaf = trial.groups[exposed];
+    if (leaf.type != kWildLeaf) return keepIfBetter(trial, best);
+
+    int answer = kIncomplete;
+    const auto tryAs = [&](GroupType type, const STONE& lowest) {
+        leaf.type = type;
+        for (int i = 0; i < kMeldSize; ++i) UseHun(leaf.stones[i], lowest.color, lowest.what + (type == kChow ? i : 0));
+        answer = std::min(answer, keepIfBetter(trial, best));
+    };
+    for (const STONE& kind : kKindTable) {
+        if (isSuit(kind.color) && kind.what < kChowHeads) tryAs(kChow, kind);
+    }
+    for (const STONE& kind : kKindTable) tryAs(kPung, kind);
+    leaf.type = kWildLeaf;
+    return answer;
+}
+
+int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entries) {
+    entries.clear();
+    const bool oneShort = question.stoneCount % kMeldSize == 1;
+    const int firstSlot = oneShort ? 1 : 0;
+    if (!inRange(question, firstSlot)) return kIncomplete;
+
+    Sort(question.stones + firstSlot, question.stoneCount);
+    if (oneShort) {
+        question.stones[0] = {kPlaceholder, kPlaceholder, kPlaceholder};
+        ++question.stoneCount;
+    }
+    if (InvalidParam(question) || isOverfull(question)) return kIncomplete;
+    currentParam_ = &question;
+
+    int answer = kIncomplete;
+    bool previousWasUseless = false;
+    const STONE first = question.stones[0];
+    for (int slot = 0; slot < (oneShort ? 1 : question.stoneCount); ++slot) {
+        const STONE discard = question.stones[slot];
+        if (IsHun(discard) || (previousWasUseless && IsSameStone(discard, question.stones[slot - 1]))) continue;
+
+        tagCallInfo entry{discard.id};
+        question.stones[slot] = first;
+        const int afterDiscard = findWins(question, entry);
+        question.stones[0] = first;
+        question.stones[slot] = discard;
+
+        previousWasUseless = afterDiscard == kIncomplete;
+        answer = std::min(answer, afterDiscard);
+        if (entry.winCount > 0) entries.push_back(entry);
+    }
+    return answer;
+}
+
+/// Tries each kind of the two-player set in slot 0.
+int CPublicJudge::findWins(CHECKPARAM& question, tagCallInfo& entry) {
+    const std::span<const STONE> held = stonesOf(question).subspan(1);
+    const bool anyWild = holdsWild(held);
+    const HandShape shape(held);
+
+    int answer = kIncomplete;
+    for (int color : {kCharacters, kWinds, kDragons}) {
+        for (const STONE& kind : std::span(kKindTable).subspan(GetValue(color, 0), ranksOf(color))) {
+            if ((!anyWild && !shape.mayBeCompleteWith(kind)) || IsHun(kind)) continue;
+            question.stones[0] = kind;
+            HURESULT verdict;
+            const int withKind = judgeHand(question, verdict);
+            if (withKind == kWins) entry.wins[entry.winCount++] = {kind.id, verdict.totalPoints};
+            answer = std::min(answer, withKind);
+        }
+    }
+    return answer;
+}
