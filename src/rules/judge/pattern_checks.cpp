@@ -49,7 +49,7 @@ bool forAny(int count, auto holds) {
 // Honours.
 
 int CPublicJudge::CheckDa4Xi(const HURESULT&) const {
-    forAll(kWindRanks, [this](int wind) { return pungsOf(kWinds, wind) == 1; })
+    return forAll(kWindRanks, [this](int wind) { return pungsOf(kWinds, wind) == 1; });
 }
 
 int CPublicJudge::Check4FangDaFa(const HURESULT& verdict) const {
@@ -75,7 +75,7 @@ int CPublicJudge::CheckMenFengKe(const HURESULT&) const {
 }
 
 int CPublicJudge::CheckDa3Yuan(const HURESULT&) const {
-    forAll(kDragonRanks, [this](int dragon) { return pungsOf(kDragons, dragon) == 1; })
+    return forAll(kDragonRanks, [this](int dragon) { return pungsOf(kDragons, dragon) == 1; });
 }
 
 int CPublicJudge::CheckXiao3Yuan(const HURESULT& verdict) const {
@@ -108,7 +108,7 @@ int CPublicJudge::CheckHun1She(const HURESULT&) const {
 }
 
 int CPublicJudge::CheckHun19(const HURESULT&) const {
-    forAll(kSuitCount, [this](int suit) { return tilesBetween(suit, 1, kNine - 1) == 0; })
+    return forAll(kSuitCount, [this](int suit) { return tilesBetween(suit, 1, kNine - 1) == 0; });
 }
 
 int CPublicJudge::CheckDuan19(const HURESULT&) const {
@@ -120,16 +120,19 @@ int CPublicJudge::CheckQuanDai1(const HURESULT& verdict) const {
     return std::all_of(verdict.groups, verdict.groups + kWinningGroups, touchesOutside);
 }
 
-int CPublicJudge::CheckDaYu5(const HURESULT& verdict) const {
-    constexpr int kSix = 5;
-    return CheckQing1She(verdict) && fanRelation_.colorCount[kCharacters] == kHandSize &&
-           tilesBetween(kCharacters, kSix, kNine) == kHandSize;
+/// Whether the hand is fourteen characters, so without a kong, of those ranks.
+bool CPublicJudge::isAllBetween(int lowest, int highest) const {
+    return fanRelation_.colorsPresent == 1 && fanRelation_.colorCount[kCharacters] == kHandSize && tilesBetween(kCharacters, lowest, highest) == kHandSize;
 }
 
-int CPublicJudge::CheckXiaoYu5(const HURESULT& verdict) const {
+int CPublicJudge::CheckDaYu5(const HURESULT&) const {
+    constexpr int kSix = 5;
+    return isAllBetween(kSix, kNine);
+}
+
+int CPublicJudge::CheckXiaoYu5(const HURESULT&) const {
     constexpr int kFour = 3;
-    return CheckQing1She(verdict) && fanRelation_.colorCount[kCharacters] == kHandSize &&
-           tilesBetween(kCharacters, 0, kFour) == kHandSize;
+    return isAllBetween(0, kFour);
 }
 
 int CPublicJudge::CheckBaiWanShi(const HURESULT&) const {
@@ -238,14 +241,14 @@ int CPublicJudge::CheckYiBanGao(const HURESULT&) const {
 }
 
 int CPublicJudge::CheckLian6(const HURESULT&) const {
-    forAny(kSuitCount, [this](int suit) {
+    return forAny(kSuitCount, [this](int suit) {
         return hasColor(suit) &&
                forAny(kChowHeads - kMeldSize, [&](int head) { return hasChowRun(suit, head, kMeldSize, 2); });
-    })
+    });
 }
 
 int CPublicJudge::CheckLaoShaoFu(const HURESULT&) const {
-    forAny(kSuitCount, [this](int suit) { return hasChowRun(suit, 0, kChowHeads - 1, 2); })
+    return forAny(kSuitCount, [this](int suit) { return hasChowRun(suit, 0, kChowHeads - 1, 2); });
 }
 
 // Pungs.

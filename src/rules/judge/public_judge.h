@@ -192,6 +192,7 @@ private:
 
     int tilesOf(int color, int what) const;
     int tilesBetween(int color, int lowest, int highest) const;
+    bool isAllBetween(int lowest, int highest) const;
     int chowsAt(int color, int head) const;
     int pungsOf(int color, int what) const;
     int pungsOfColor(int color) const;
