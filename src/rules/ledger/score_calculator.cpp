@@ -8,6 +8,8 @@
 #include "kit/common/log.h"
 
 using namespace rules;
+using xyr::core::FLog;
+using xyr::core::LogType;
 
 namespace {
 
@@ -18,7 +20,7 @@ bool SameScore(const tagOneTimeScore& entry, int type, int seat, int other) {
 
 /// The log's lines have room for four seats.
 void logSeats(const char* name, const int* values) {
-    FLog(LogType::Success, "%s(%d,%d,%d,%d)", name, values[0], values[1], 0, 0);
+    FLog(LogType::Progress, "%s(%d,%d,%d,%d)", name, values[0], values[1], 0, 0);
 }
 
 }  // namespace
@@ -147,7 +149,7 @@ int CScoreCalculator::GetAwardScore(int seat) const {
 void CScoreCalculator::GetPlayerScore(int* out) {
     logSeats("playerleftscore", balance_.data());
     for (const tagOneTimeScore& entry : entries_) {
-        FLog(LogType::Success, "type(%d),style(%d),addseat(%d),decseat(%d),score(%d,%d,%d,%d)", entry.type, entry.style,
+        FLog(LogType::Progress, "type(%d),style(%d),addseat(%d),decseat(%d),score(%d,%d,%d,%d)", entry.type, entry.style,
              entry.addSeat, entry.decSeat, entry.score[0], entry.score[1], 0, 0);
         AdjustScore(&entry);
     }

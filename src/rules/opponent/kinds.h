@@ -9,6 +9,7 @@
 namespace rules {
 
 constexpr int kSetKinds = kSuitRanks + kWindRanks + kDragonRanks;
+constexpr int kFirstDragon = kSuitRanks + kWindRanks;
 constexpr int kNoKind = -1;
 
 using KindCounts = std::array<int, kSetKinds>;
@@ -18,9 +19,12 @@ constexpr bool isCharacter(int kind) {
     return kind >= 0 && kind < kSuitRanks;
 }
 
+constexpr int kindOfTile(int color, int what) {
+    return what + (color == kWinds ? kSuitRanks : color == kDragons ? kFirstDragon : 0);
+}
+
 /// The id of one copy, 1 to 4, of a kind.
 constexpr int idOfKind(int kind, int copy) {
-    constexpr int kFirstDragon = kSuitRanks + kWindRanks;
     if (kind >= kFirstDragon) return tileId(kDragons, kind - kFirstDragon, copy);
     return isCharacter(kind) ? tileId(kCharacters, kind, copy) : tileId(kWinds, kind - kSuitRanks, copy);
 }

@@ -1,0 +1,206 @@
+#include <functional>
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "rules/judge/quadrant_tree.h"
+#include "support/hands/hands.h"
+
+namespace {
+
+using namespace rules;
+using namespace support;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+constexpr int kAllClaims = kClaimChow | kClaimPung | kClaimKong | kClaimHonourGroup;
+
+class Judge : public testing::Test {
+protected:
+    int checkWin(const char* hand) {
+        question = questionOf(hand);
+        return judge.CheckWin(question, verdict);
+    }
+
+    /// The winning tiles by discard; "" stands for no discard.
+    std::map<std::string, std::string> waits(const char* hand) {
+        question = questionOf(hand);
+        std::vector<tagCallInfo> entries;
+        judge.CheckTing(question, entries);
+        std::map<std::string, std::string> found;
+        for (const tagCallInfo& entry : entries) {
+            std::vector<int> ids;
+            for (const auto& win : std::span(entry.wins, entry.winCount)) ids.push_back(win.tileId);
+            found[entry.discardId == kPlaceholder ? "" : textOf({entry.discardId})] = textOf(ids);
+        }
+        return found;
+    }
+
+    std::vector<std::pair<int, std::string>> claims(const CHECKPARAM& asked, int mask) {
+        STONEGROUP groups[kHandSize];
+        std::vector<std::pair<int, std::string>> found;
+        for (const STONEGROUP& group : std::span(groups, judge.CheckShowTile(asked, mask, groups))) {
+            int ids[kKongSize];
+            found.emplace_back(group.type, textOf({ids, ids + CPublicJudge::GetID(group, ids)}));
+        }
+        return found;
+    }
+
+    CPublicJudge judge = twoPlayerJudge();
+    CHECKPARAM question{};
+    HURESULT verdict{};
+};
+
+/// Visits every hand of the 64-tile set. Hands that differ only in which honours they hold are visited once, with
+/// their number.
+class EveryHand {
+public:
+    using Visit = std::function<void(const CHECKPARAM&, long alike)>;
+
+    explicit EveryHand(Visit visit) : visit_(std::move(visit)) { choose(kSetKinds - 1, kHandSize, 1, 0); }
+
+private:
+    void choose(int kind, int left, long alike, int run) {
+        if (left == 0 && kind < kSuitRanks) return visit_(question_, alike);
+        if (left > (kind + 1) * kCopies) return;
+        const bool honour = kind >= kSuitRanks;
+        const int most = honour && kind + 1 < kSetKinds ? counts_[kind + 1] : kCopies;
+        for (int count = 0; count <= std::min(most, left); ++count) {
+            counts_[kind] = count;
+            if (count > 0) question_.stones[left - count] = stoneOfId(idOfKind(kind, count));
+            const int same = count == most ? run + 1 : 1;
+            choose(kind - 1, left - count, honour ? alike * (kSetKinds - kind) / same : alike, same);
+        }
+    }
+
+    Visit visit_;
+    KindCounts counts_{};
+    CHECKPARAM question_{.stoneCount = kHandSize};
+};
+
+bool splitsNormally(const CHECKPARAM& sorted) {
+    for (int first = 0; first + 1 < kHandSize; ++first) {
+        if (!CPublicJudge::IsJong(sorted.stones + first)) continue;
+        std::vector<STONE> rest(std::begin(sorted.stones), std::end(sorted.stones));
+        rest.erase(rest.begin() + first, rest.begin() + first + 2);
+        if (CQuadrantTree().Create({}, rest, kHandSize - 2)) return true;
+    }
+    return false;
+}
+
+TEST_F(Judge, FindsEveryCompleteHandOfTheSet) {
+    long all = 0;
+    long complete = 0;
+    long normal = 0;
+    EveryHand([&](const CHECKPARAM& hand, long alike) {
+        all += alike;
+        if (judge.CheckWin(hand, verdict) == kIncomplete) return;
+        complete += alike;
+        normal += splitsNormally(hand) ? alike : 0;
+    });
+    EXPECT_EQ(all, 57'103'816);
+    EXPECT_EQ(complete, 237'236);
+    EXPECT_EQ(normal, 127'240);
+}
+
+TEST_F(Judge, TellsWinsFromPointlessAndIncompleteHands) {
+    EXPECT_EQ(checkWin("[123m] [456p] [789s] SS 34m 5m"), kCompleteWithoutPoints);
+    EXPECT_EQ(checkWin("123m 456m 789m EEE S W"), kIncomplete);
+    EXPECT_EQ(checkWin("123m 456m 789m ESW NN"), kIncomplete);
+    EXPECT_EQ(checkWin("123m 456m 789m EEE S"), kIncomplete);
+
+    EXPECT_EQ(checkWin("1111m 5555m EE SS RR"), kWins);
+    EXPECT_EQ(verdict.winFlags, kOneFourAlike << 1);
+    judge.Init();
+    EXPECT_EQ(checkWin("1111m 5555m EE SS RR"), kCompleteWithoutPoints);
+}
+
+TEST_F(Judge, ListsTheWaitsOfEachDiscard) {
+    EXPECT_THAT(waits("123m 456m 789m EE 23m R"), ElementsAre(Pair("R", "14m")));
+    EXPECT_THAT(waits("[123m] [456m] [789m] EEE S W"), ElementsAre(Pair("S", "W"), Pair("W", "S")));
+    EXPECT_THAT(waits("13579m ESWN RGB 22m"), IsEmpty());
+    EXPECT_THAT(waits("[123m] [456m] [789m] EE 23p"), IsEmpty());
+    EXPECT_THAT(waits("[123m] [456m] [789m] EEEE"), ElementsAre(Pair("", "E"))) << "a fifth copy counts";
+
+    EXPECT_THAT(waits("1112345678999m"), ElementsAre(Pair("", "123456789m")));
+    EXPECT_EQ(question.stoneCount, kHandSize);
+    EXPECT_EQ(question.stones[0].id, kPlaceholder);
+}
+
+TEST_F(Judge, WildTilesTakeTheirBestValue) {
+    const std::pair<const char*, Fan> cases[] = {
+        {"[123m] [456m] 79m SS EEE B", Fan::PureStraight},    // within a chow
+        {"[123m] [456m] 9m SS EEE BB", Fan::PureStraight},    // below the lowest tile
+        {"[EEE] [SSS] [WWW] 55m BBB", Fan::BigFourWinds},     // a whole meld
+        {"[RRR] [GGG] [234m] [567m] BB", Fan::LittleThreeDragons},  // the pair
+        {"[234m] [567m] [RRR] [GGG] E B", Fan::TwoDragonPungs},     // half the pair
+        {"2233446677m BBBB", Fan::SevenShiftedPairs},         // two pairs of seven
+        {"1133557799m ES BB", Fan::SevenPairs},
+    };
+    judge.SetHun(stonesOf("B")[0].id, 0);
+    for (const auto& [hand, fan] : cases) {
+        EXPECT_EQ(checkWin(hand), kWins) << hand;
+        EXPECT_EQ(verdict.fanHits[entryOf(fan)], 1) << hand;
+        EXPECT_TRUE(judge.CanWin(question, verdict)) << hand;
+    }
+    EXPECT_EQ(checkWin("[123m] [456m] [789m] E S W N B"), kIncomplete);
+    EXPECT_THAT(waits("[123m] [456m] [789m] [EEE] B"), ElementsAre(Pair("", "123456789mESWNRG")));
+}
+
+TEST_F(Judge, RefusesAClaimedSplitThatIsNotTheHand) {
+    const auto refusedAfter = [&](const char* hand, auto tamper) {
+        checkWin(hand);
+        tamper();
+        return !judge.CanWin(question, verdict);
+    };
+    const char* normal = "[123m] 456m 789m EEE SS";
+    STONE* pair = verdict.groups[kPairSlot].stones;
+    EXPECT_TRUE(refusedAfter(normal, [&] { pair[1] = pair[0]; }));
+    EXPECT_TRUE(refusedAfter(normal, [&] { pair[1].id = idOfKind(kindOf("S"), 4); }));
+    EXPECT_TRUE(refusedAfter(normal, [&] { pair[0].what = pair[1].what = 2; }));
+    EXPECT_TRUE(refusedAfter(normal, [&] { verdict.groups[0].type = kPung; }));
+    EXPECT_TRUE(refusedAfter(normal, [&] { verdict.groupCount = 4; }));
+    EXPECT_TRUE(refusedAfter("1133557799m EE RS", [&] {
+        verdict.winForm = kSevenPairsForm;
+        verdict.groupCount = kHandSize;
+        std::ranges::copy(question.stones, verdict.hand);
+    }));
+}
+
+TEST_F(Judge, OffersTheClaimsThatATileAllows) {
+    EXPECT_THAT(claims(questionOf("3467m 555m 5m"), kAllClaims),
+                ElementsAre(Pair(kChow, "345m"), Pair(kChow, "456m"), Pair(kChow, "567m"), Pair(kPung, "555m"),
+                            Pair(kMeldedKong, "5555m")));
+    EXPECT_THAT(claims(questionOf("8m 12p E 9m"), kAllClaims), IsEmpty());
+    EXPECT_THAT(claims(questionOf("[EEE] 1111m E 23m 9m", kSelfDrawn), kClaimKong),
+                ElementsAre(Pair(kConcealedKong, "1111m"), Pair(kAddedKong, "EEEE")));
+    EXPECT_THAT(claims(questionOf("[EEE] 1111m E"), kClaimKong), IsEmpty());
+    EXPECT_THAT(claims(questionOf("RGB ESN 11m"), kClaimHonourGroup),
+                ElementsAre(Pair(kHonourGroup, "RGB"), Pair(kHonourGroup, "ESN")));
+}
+
+TEST_F(Judge, AQuestionOutOfRangeIsIncompleteAndAllowsNoClaim) {
+    const std::function<void(CHECKPARAM&)> damages[] = {
+        [](CHECKPARAM& q) { q.stoneCount = 17; },
+        [](CHECKPARAM& q) { q.stoneCount = -1; },
+        [](CHECKPARAM& q) { q.groupCount = 7; },
+        [](CHECKPARAM& q) { q.flowerCount = 9; },
+        [](CHECKPARAM& q) { q.stones[3].color = kFlowers; },
+        [](CHECKPARAM& q) { q.stones[3].what = 9; },
+        [](CHECKPARAM& q) { q.groups[0].stones[0].what = 8; },
+        [](CHECKPARAM& q) { q.groups[0].stones[0].color = -1; },
+    };
+    for (const auto& damage : damages) {
+        ASSERT_EQ(checkWin("[123m] 456m 789m SS EEE"), kWins);
+        damage(question);
+        std::vector<tagCallInfo> entries;
+        EXPECT_FALSE(judge.CanWin(question, verdict));
+        EXPECT_EQ(judge.CheckWin(question, verdict), kIncomplete);
+        EXPECT_EQ(judge.CheckTing(question, entries), kIncomplete);
+        EXPECT_THAT(claims(question, kAllClaims), IsEmpty());
+    }
+    EXPECT_EQ(checkWin("[123m] [123m] [123m] 456m 789m SS EEE"), kIncomplete);
+}
+
+}  // namespace
