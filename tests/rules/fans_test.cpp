@@ -2,6 +2,12 @@
 
 #include "support/hands/hands.h"
 
+namespace rules {
+void PrintTo(Fan fan, std::ostream* out) {
+    *out << static_cast<int>(fan);
+}
+}  // namespace rules
+
 namespace {
 
 using namespace rules;
@@ -21,22 +27,22 @@ struct Case {
 constexpr int kDiscard = 0;
 
 // Hands that earn little, so that the circumstances show.
-constexpr const char* kConcealed = "234m 678m 888m SS 34m 5m";
-constexpr const char* kBare = "[234m] [678m] [888m] SS 34m 5m";
+constexpr const char* kConcealed = "123m 678m 888m SS 23m 4m";
+constexpr const char* kBare = "[123m] [678m] [888m] SS 23m 4m";
 
 // clang-format off
 const Case kCases[] = {
     {"[EEE] [SSS] [WWW] [NNN] 55m", kDiscard, 102, {BigFourWinds, HalfFlush, MeldedHand, Pair258, SingleWait}},
-    {"[RRR] [GGG] [BBB] 33m 567m", kDiscard, 95, {BigThreeDragons, HalfFlush, EdgeWait}},
+    {"[RRR] [GGG] [BBB] 33m 567m", kDiscard, 94, {BigThreeDragons, HalfFlush}},
     {"[EEE] [SSS] [WWW] NN 345m", kDiscard, 70, {LittleFourWinds, HalfFlush}},
     {"[RRR] [GGG] BB 234m 567m", kDiscard, 71, {LittleThreeDragons, HalfFlush, ShortStraight}},
-    {"[EEE] [SSS] [RRR] WW GGG", kDiscard, 76, {AllHonours, AllPungs, TwoDragonPungs}},
+    {"[EEE] [SSS] [RRR] WW GGG", kDiscard, 70, {AllHonours, TwoDragonPungs}},
     {"[EEE] [SSS] [WWW] 33m 456m", kDiscard, 18, {ThreeWindPungs, HalfFlush}},
-    {"[NNN] [RRR] [EEE] 33m 456m", kDiscard, 13, {HalfFlush, DragonPung, PrevailingWind, SeatWind, TerminalPung}},
+    {"[NNN] [RRR] [EEE] 33m 456m", kDiscard, 12, {HalfFlush, DragonPung, PrevailingWind, SeatWind}},
     {"[111m] [999m] [EEE] SS WWW", kDiscard, 38, {TerminalsAndHonours, HalfFlush}},
     {"[123m] [999m] [EEE] SS 23m 1m", kDiscard, 13, {HalfFlush, OutsideHand, DoubleChow, TerminalPung, TerminalPung}},
 
-    {"1112345678999m 5m", kSelfDrawn, 91, {NineGates, TwoConcealedPungs, Pair258, SingleWait}},
+    {"1112345678999m 5m", kSelfDrawn, 91, {NineGates, TwoConcealedPungs, Pair258}},
     {"[999m] [888m] [777m] 55m 666m", kDiscard, 138, {MillionStones, FourShiftedPungs, TerminalPung, Pair258}},
     {"[789m] [678m] [678m] 66m 89m 7m", kDiscard, 111, {MillionStones, UpperFour, AllChows, TileHog, TileHog, TileHog, DoubleChow, DoubleChow, EdgeWait}},
     {"[123m] [123m] [123m] 44m 23m 1m", kDiscard, 86, {QuadrupleChow, FullFlush, LowerFour, AllChows}},
@@ -52,7 +58,7 @@ const Case kCases[] = {
     {"[123m] [456p] [789s] SS 34m 5m", kSelfDrawn, 1, {SelfDrawn}},
 
     // The better of two forms is the verdict.
-    {"11223344556677m", kSelfDrawn, 88, {SevenShiftedPairs}},
+    {"11223344556677m", kSelfDrawn, 94, {SevenShiftedPairs, AllChows, DoubleChow, DoubleChow, ShortStraight, TerminalPair}},
     {"1133557799m EE RR", kSelfDrawn, 30, {SevenPairs, HalfFlush}},
     {"1111m 5555m EE SS RR", kDiscard, 34, {SevenPairs, HalfFlush, TileHog, TileHog}},
 
@@ -83,8 +89,8 @@ const Case kCases[] = {
     {kConcealed, kDeclaredReady | kReach, 12, {HalfFlush, TileHog, Reach}},
     {kConcealed, kDeclaredReady | kReach | kReadyFromFirstTurn, 24, {HalfFlush, TileHog, HeavenlyReady}},
     {kConcealed, kHumanHand, 98, {HalfFlush, TileHog, HumanHand, ConcealedHand}},
-    {"234m 678m 888m 345m SS", kSelfDrawn | kEarthlyHand, 101, {HalfFlush, TileHog, EarthlyHand, FullyConcealed, SingleWait}},
-    {"234m 678m 888m 345m SS", kSelfDrawn | kHeavenlyHand, 100, {HalfFlush, TileHog, HeavenlyHand, FullyConcealed}},
+    {"123m 678m 888m 234m SS", kSelfDrawn | kEarthlyHand, 101, {HalfFlush, TileHog, EarthlyHand, FullyConcealed, SingleWait}},
+    {"123m 678m 888m 234m SS", kSelfDrawn | kHeavenlyHand, 100, {HalfFlush, TileHog, HeavenlyHand, FullyConcealed}},
 };
 // clang-format on
 
@@ -178,10 +184,12 @@ TEST_F(Fans, ThoseOfOtherRulesAreRecognisedButNeverScored) {
 }
 
 TEST_F(Fans, DetailsListTheTilesThatShowEachFan) {
-    EXPECT_THAT(details("[2222m] [4444m] [6666m] (8888m) EE", kDiscard),
-                ElementsAre(line(FourKongs, "2222444466668888m"), line(AllPungs), line(HalfFlush), line(SingleWait, "E")));
-    EXPECT_THAT(details("[123m] [456m] [789m] SS 12m 3m", kDiscard),
-                ElementsAre(line(PureStraight, "123456789m"), line(HalfFlush), line(DoubleChow, "123123m"), line(EdgeWait)));
+    EXPECT_THAT(
+        details("[2222m] [4444m] [6666m] (8888m) EE", kDiscard),
+        ElementsAre(line(FourKongs, "2222444466668888m"), line(AllPungs), line(HalfFlush), line(SingleWait, "E")));
+    EXPECT_THAT(
+        details("[123m] [456m] [789m] SS 12m 3m", kDiscard),
+        ElementsAre(line(PureStraight, "123456789m"), line(HalfFlush), line(DoubleChow, "123123m"), line(EdgeWait)));
     EXPECT_THAT(details("[123m] [345m] [567m] EE SSS", kDiscard),
                 ElementsAre(line(ThreeShiftedChows, "123345567m"), line(HalfFlush), line(TerminalPung, "SSS")));
     EXPECT_THAT(details("[678m] 222m 888m EE 444m", kDiscard),

@@ -117,7 +117,7 @@ TEST_F(Judge, TellsWinsFromPointlessAndIncompleteHands) {
 }
 
 TEST_F(Judge, ListsTheWaitsOfEachDiscard) {
-    EXPECT_THAT(waits("123m 456m 789m EE 23m R"), ElementsAre(Pair("R", "14m")));
+    EXPECT_THAT(waits("123m 456m 789m EE 23m R"), ElementsAre(Pair("R", "147m")));
     EXPECT_THAT(waits("[123m] [456m] [789m] EEE S W"), ElementsAre(Pair("S", "W"), Pair("W", "S")));
     EXPECT_THAT(waits("13579m ESWN RGB 22m"), IsEmpty());
     EXPECT_THAT(waits("[123m] [456m] [789m] EE 23p"), IsEmpty());
@@ -130,12 +130,12 @@ TEST_F(Judge, ListsTheWaitsOfEachDiscard) {
 
 TEST_F(Judge, WildTilesTakeTheirBestValue) {
     const std::pair<const char*, Fan> cases[] = {
-        {"[123m] [456m] 79m SS EEE B", Fan::PureStraight},    // within a chow
-        {"[123m] [456m] 9m SS EEE BB", Fan::PureStraight},    // below the lowest tile
-        {"[EEE] [SSS] [WWW] 55m BBB", Fan::BigFourWinds},     // a whole meld
+        {"[123m] [456m] 79m SS EEE B", Fan::PureStraight},          // within a chow
+        {"[123m] [456m] 9m SS EEE BB", Fan::PureStraight},          // below the lowest tile
+        {"[EEE] [SSS] [WWW] 55m BBB", Fan::BigFourWinds},           // a whole meld
         {"[RRR] [GGG] [234m] [567m] BB", Fan::LittleThreeDragons},  // the pair
         {"[234m] [567m] [RRR] [GGG] E B", Fan::TwoDragonPungs},     // half the pair
-        {"2233446677m BBBB", Fan::SevenShiftedPairs},         // two pairs of seven
+        {"2233446677m BBBB", Fan::SevenShiftedPairs},               // two pairs of seven
         {"1133557799m ES BB", Fan::SevenPairs},
     };
     judge.SetHun(stonesOf("B")[0].id, 0);

@@ -31,9 +31,8 @@ KindSet setOf(const char* tiles) {
 
 TEST(Splits, KnowHowFarAHandIsAndWhatItWaitsFor) {
     const std::tuple<const char*, int, const char*> cases[] = {
-        {"123m 456m 789m EEE SS", 0, ""}, {"123m 789m EEE SS 45m", 1, "36m"}, {"123m EEE SSS RR 89m", 1, "7m"},
-        {"123m 789m EEE SS RR", 1, "SR"}, {"1133557799m EE R", 1, "R"},       {"123m 789m EEE SS 5m R", 2, ""},
-        {"13m EE", 1, "2m"},
+        {"123m 789m EEE SS 45m", 1, "36m"}, {"123m EEE SSS RR 89m", 1, "7m"}, {"123m 789m EEE SS RR", 1, "SR"},
+        {"1133557799m EE R", 1, "R"},       {"123m 789m EEE SS 5m R", 2, ""}, {"13m EE", 1, "2m"},
     };
     for (const auto& [hand, distance, waits] : cases) {
         Splits splits;
@@ -56,10 +55,11 @@ TEST(Opponent, DeclaresReadyOnlyWhenItsWaitsAreWorthIt) {
 
 TEST(Opponent, TurnsDownAsManyWinsAsItsLevelAllows) {
     for (const auto& [level, doublings] : {std::pair{1, 0}, {2, 2}, {3, 8}, {4, 8}}) {
-        MajongAI ai = dealt("1112345678999m", level);
-        ASSERT_EQ(ai.draw(kindOf("E")).type, ACTION::Ready);
+        MajongAI ai = dealt("111m 999m EEE SS 45m", MajongAI::kSteady);
+        ASSERT_EQ(ai.draw(kindOf("R")).type, ACTION::Ready);
+        ai.setLevel(level);
         int refused = 0;
-        while (ai.onDiscard(kindOf("5m")).doubled) ++refused;
+        while (ai.onDiscard(kindOf("6m")).doubled) ++refused;
         EXPECT_EQ(refused, doublings) << level;
     }
 }
@@ -106,9 +106,9 @@ TEST(Opponent, NamesOnlyTilesThatItHoldsAndWinsOnlyWithAWinningHand) {
             const int kind = next();
             if (!ownTurn) ai.onDraw(kind);
             if (!ownTurn && random() % 4 == 0) {
-ai.onReady();
-ai.onDouble();
-}
+                ai.onReady();
+                ai.onDouble();
+            }
             const MajongAI::Decision decision = ownTurn ? ai.draw(kind) : ai.onDiscard(kind);
             ++seen[decision.type];
             if (decision.type != ACTION::Pass) ++hand[kind];

@@ -97,16 +97,18 @@ BENCHMARK(SortFourteenBytes);
 void JudgeWinningHand(benchmark::State& state) {
     CPublicJudge judge = support::twoPlayerJudge();
     HURESULT verdict;
-    measure(state, +[](std::mt19937& random) { return randomHand(random, false); },
-            [&](const CHECKPARAM& question) { benchmark::DoNotOptimize(judge.CheckWin(question, verdict)); });
+    measure(
+        state, +[](std::mt19937& random) { return randomHand(random, false); },
+        [&](const CHECKPARAM& question) { benchmark::DoNotOptimize(judge.CheckWin(question, verdict)); });
 }
 BENCHMARK(JudgeWinningHand);
 
 void JudgeReadyHand(benchmark::State& state) {
     CPublicJudge judge = support::twoPlayerJudge();
     std::vector<tagCallInfo> entries;
-    measure(state, +[](std::mt19937& random) { return randomHand(random, true); },
-            [&](CHECKPARAM question) { benchmark::DoNotOptimize(judge.CheckTing(question, entries)); });
+    measure(
+        state, +[](std::mt19937& random) { return randomHand(random, true); },
+        [&](CHECKPARAM question) { benchmark::DoNotOptimize(judge.CheckTing(question, entries)); });
 }
 BENCHMARK(JudgeReadyHand);
 

@@ -122,7 +122,8 @@ int CPublicJudge::CheckQuanDai1(const HURESULT& verdict) const {
 
 /// Whether the hand is fourteen characters, so without a kong, of those ranks.
 bool CPublicJudge::isAllBetween(int lowest, int highest) const {
-    return fanRelation_.colorsPresent == 1 && fanRelation_.colorCount[kCharacters] == kHandSize && tilesBetween(kCharacters, lowest, highest) == kHandSize;
+    return fanRelation_.colorsPresent == 1 && fanRelation_.colorCount[kCharacters] == kHandSize &&
+           tilesBetween(kCharacters, lowest, highest) == kHandSize;
 }
 
 int CPublicJudge::CheckDaYu5(const HURESULT&) const {

@@ -149,8 +149,8 @@ int CScoreCalculator::GetAwardScore(int seat) const {
 void CScoreCalculator::GetPlayerScore(int* out) {
     logSeats("playerleftscore", balance_.data());
     for (const tagOneTimeScore& entry : entries_) {
-        FLog(LogType::Progress, "type(%d),style(%d),addseat(%d),decseat(%d),score(%d,%d,%d,%d)", entry.type, entry.style,
-             entry.addSeat, entry.decSeat, entry.score[0], entry.score[1], 0, 0);
+        FLog(LogType::Progress, "type(%d),style(%d),addseat(%d),decseat(%d),score(%d,%d,%d,%d)", entry.type,
+             entry.style, entry.addSeat, entry.decSeat, entry.score[0], entry.score[1], 0, 0);
         AdjustScore(&entry);
     }
     PerSeat gains{};

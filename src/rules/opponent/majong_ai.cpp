@@ -135,8 +135,9 @@ std::optional<MajongAI::Decision> MajongAI::hiddenKong() {
     for (int kind = kSetKinds - 1; kind >= 0; --kind) {
         if (self_.counts[kind] != kCopies) continue;
         scratch_.clear();
-        std::ranges::copy_if(splits_, std::back_inserter(scratch_),
-                             [kind](const MELD_GROUP& split) { return split.holds({MELD::Pung, kind}); });
+        std::ranges::copy_if(splits_, std::back_inserter(scratch_), [kind](const MELD_GROUP& split) {
+            return split.holds({MELD::Pung, kind});
+        });
         const BestDiscards best = valuation().findMinValue(scratch_, self_.winDistance, safeKinds(self_.counts));
         if (best.kinds[kind] && (chosen == kNoKind || best.value < least)) {
             chosen = kind;

@@ -26,8 +26,8 @@ class MajongAI {
 public:
     struct Decision {
         ACTION type = ACTION::Pass;
-        int tile = 0;   ///< The kind concerned; for a chow, the lower of the two from the hand.
-        int tile2 = 0;  ///< For a chow, the higher.
+        int tile = 0;                          ///< The kind concerned; for a chow, the lower of the two from the hand.
+        int tile2 = 0;                         ///< For a chow, the higher.
         ACTION discardType = ACTION::Discard;  ///< After a chow or pung: Discard or Ready.
         int discardTile = 0;
         bool doubled = false;  ///< It has turned down a win in order to double.

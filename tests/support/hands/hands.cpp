@@ -27,7 +27,9 @@ public:
     }
 
 private:
-    STONE next(int color, int what) { return stoneOfId(tileId(color, what, ++copies_[CPublicJudge::GetValue(color, what)])); }
+    STONE next(int color, int what) {
+        return stoneOfId(tileId(color, what, ++copies_[CPublicJudge::GetValue(color, what)]));
+    }
 
     int copies_[kKindCount] = {};
 };
