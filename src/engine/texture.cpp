@@ -34,6 +34,30 @@ std::optional<Size> pngSize(SDL_RWops* stream) {
     return pointsOf(width, height);
 }
 
+/// Walks the file's segments up to its frame header; anything irregular on the way gives no size.
+std::optional<Size> jpegSize(SDL_RWops* stream) {
+    constexpr Uint16 kStartOfImage = 0xFFD8;
+    constexpr Uint16 kBaselineFrame = 0xFFC0;
+    constexpr Uint16 kProgressiveFrame = 0xFFC2;
+    constexpr Uint16 kHuffmanTables = 0xFFC4;
+    constexpr Uint16 kQuantisationTables = 0xFFDB;
+    constexpr Uint16 kFill = 0xFFFF;
+    if (SDL_ReadBE16(stream) != kStartOfImage) return std::nullopt;
+    for (;;) {
+        const Uint16 marker = SDL_ReadBE16(stream);
+        const Uint16 length = SDL_ReadBE16(stream);
+        if (marker >= kBaselineFrame && marker <= kProgressiveFrame) break;
+        const bool precedesFrame = marker == kHuffmanTables || (marker >= kQuantisationTables && marker != kFill);
+        if (!precedesFrame || length < sizeof length) return std::nullopt;
+        SDL_RWseek(stream, length - sizeof length, RW_SEEK_CUR);
+    }
+    SDL_ReadU8(stream);  // bits per sample
+    const Uint16 height = SDL_ReadBE16(stream);
+    const Uint16 width = SDL_ReadBE16(stream);
+    SDL_RWseek(stream, 0, RW_SEEK_SET);
+    return pointsOf(width, height);
+}
+
 Bitmap bitmapOf(Surface surface) {
     // Palettes and colour keys are beyond SDL_ConvertPixels.
     if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
@@ -107,10 +131,10 @@ Ref<Texture> decodeTexture(const std::string& fileContents) {
     Surface surface;
     if (const std::optional<Size> size = pngSize(stream.get())) {
         if (!isTooLarge(*size)) surface.reset(IMG_LoadPNG_RW(stream.get()));
-    } else if (IMG_isJPG(stream.get())) {
-        surface.reset(IMG_LoadJPG_RW(stream.get()));
+    } else if (const std::optional<Size> size = jpegSize(stream.get())) {
+        if (!isTooLarge(*size)) surface.reset(IMG_LoadJPG_RW(stream.get()));
     }
-    if (!surface || isTooLarge(pointsOf(surface->w, surface->h))) return nullptr;
+    if (!surface) return nullptr;
     return make<DecodedTexture>(bitmapOf(std::move(surface)));
 }
 

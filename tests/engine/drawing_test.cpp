@@ -124,6 +124,21 @@ TEST_F(DrawingTest, ASheetLastsAsLongAsAnyOfItsUsers) {
     EXPECT_FALSE(decodeTexture("not a picture"));
 }
 
+TEST(OutsidePicture, AJpegIsDecodedOnlyIfItsHeaderClaimsAModestSize) {
+    using namespace std::string_literals;
+    const auto greyJpeg = [](const std::string& heightAndWidth) {
+        const std::string oneCode = "\x01" + std::string(16, '\0');
+        return "\xFF\xD8\xFF\xDB\0\x43\0"s + std::string(64, '\x01') + "\xFF\xC0\0\x0B\x08"s + heightAndWidth +
+               "\x01\x01\x11\0\xFF\xC4\0\x14\0"s + oneCode + "\xFF\xC4\0\x14\x10"s + oneCode +
+               "\xFF\xDA\0\x08\x01\x01\0\0\x3F\0\x3F\xFF\xD9"s;
+    };
+    const Ref<Texture> small = decodeTexture(greyJpeg("\0\x06\0\x08"s));
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->size(), (Size{4, 3}));
+    EXPECT_FALSE(decodeTexture(greyJpeg("\0\x06\x10\0"s)));
+    EXPECT_FALSE(decodeTexture(greyJpeg("\0\x06\0\x08"s).substr(0, 40)));
+}
+
 TEST_F(DrawingTest, TextIsDrawnWhereItIsAligned) {
     const auto label = make<Label>("国", 40, Size{200, 200}, Align::Right, VerticalAlign::Top);
     label->setColor(kBlack);

@@ -1,0 +1,134 @@
+#include "platform/proxy.h"
+
+#include "XKit/XyranProtocol/protocol/XyranConn.pb.h"
+#include "XKit/XyranProtocol/protocol/XyranPay.pb.h"
+#include "XKit/XyranProtocol/protocol/command_ids.h"
+#include "kit/common/device.h"
+#include "kit/text/string_buffer.h"
+
+namespace {
+
+using namespace Quillmere::Network;
+namespace Command = Mahjong::PlatformCommand;
+
+constexpr float kRequestTimeout = 35;
+
+const char* textKeyOf(NetErrorCode error) {
+    switch (error) {
+    case NetErrorCode_NoNetwork: return "networknoopen";
+    case NetErrorCode_Timeout: return "nettimeout";
+    default: return "NetConnectError";
+    }
+}
+
+// A missing result reads as 0, which means success; so a reply without one must not be believed.
+bool isAnswer(const auto& reply) {
+    return reply.has_ackresult();
+}
+
+bool isAnswer(const ACKProductConn& reply) {
+    return reply.has_productid();
+}
+
+}  // namespace
+
+XyrProxyProcessType NetRequestToProcessType(std::uint32_t requestId) {
+    switch (requestId) {
+    case Command::kLogin: return XyrProxyProcessType::Login;
+    case Command::kRegister: return XyrProxyProcessType::Register;
+    case Command::kVerify: return XyrProxyProcessType::Verify;
+    case Command::kPay: return XyrProxyProcessType::Pay;
+    case Command::kPayTrack: return XyrProxyProcessType::PayTrack;
+    case Command::kPayTrackForUser: return XyrProxyProcessType::PayTrackForUser;
+    case Command::kProductOrder: return XyrProxyProcessType::ProductOrder;
+    default: return XyrProxyProcessType::Other;
+    }
+}
+
+CXyrProxy& CXyrProxy::getInst() {
+    static CXyrProxy proxy;
+    return proxy;
+}
+
+void CXyrProxy::initProxyData(const SXyrProxyInitData& data) {
+    data_ = data;
+    checkRechargeState();
+}
+
+void CXyrProxy::sendCheckVersionRequest(int clientVersion, const std::string& language, int smallVersion,
+                                        int reserved) {
+    data_.clientVersion = clientVersion;
+    data_.language = language;
+    data_.smallVersion = smallVersion;
+    data_.reserved = reserved;
+    showLogin();
+}
+
+std::string CXyrProxy::getUserName() const {
+    const std::scoped_lock lock(namesMutex_);
+    return userName_;
+}
+
+std::string CXyrProxy::getRoleName() const {
+    const std::scoped_lock lock(namesMutex_);
+    return roleName_;
+}
+
+void CXyrProxy::setUserName(const std::string& userName) {
+    const std::scoped_lock lock(namesMutex_);
+    userName_ = userName;
+}
+
+void CXyrProxy::setRoleName(const std::string& roleName) {
+    const std::scoped_lock lock(namesMutex_);
+    roleName_ = roleName;
+}
+
+IXyrProxyHandler& CXyrProxy::handler() const {
+    struct Nobody final : IXyrProxyHandler {
+        bool handleRegisterResult(const SRegisterReslut&) override { return false; }
+        bool doXyranLogin() override { return false; }
+    };
+    static Nobody nobody;
+    return handler_ ? *handler_ : nobody;
+}
+
+bool CXyrProxy::send(const std::shared_ptr<Request>& request, std::any userData) {
+    request->userData = std::move(userData);
+    return request->send(data_.serverAddress, data_.serverPort, *this, kRequestTimeout);
+}
+
+void CXyrProxy::onRequestBegin(const Request& request) {
+    handler().handleProcessBegin(NetRequestToProcessType(request.requestId()));
+}
+
+template <class Reply>
+void CXyrProxy::dispatch(const Request& request, const Packet* answer,
+                         void (CXyrProxy::*receiver)(const Request&, const Reply&)) {
+    Reply reply;
+    Request::parseMessage(answer, reply);
+    if (isAnswer(reply)) {
+        (this->*receiver)(request, reply);
+    } else {
+        onReequestError(NetErrorCode_ConnectFailed, request);
+    }
+}
+
+void CXyrProxy::onRequestSuccess(const Request& request, const Packet* answer) {
+    switch (request.requestId()) {
+    case Command::kLogin: return dispatch(request, answer, &CXyrProxy::loginResponseReceiver);
+    case Command::kRegister: return dispatch(request, answer, &CXyrProxy::registerResponseReceiver);
+    case Command::kVerify: return dispatch(request, answer, &CXyrProxy::verifyResponseReceiver);
+    case Command::kPay: return dispatch(request, answer, &CXyrProxy::xyranPayResponseReceiver);
+    case Command::kPayTrack: return dispatch(request, answer, &CXyrProxy::xyranPayTrackResponseReceiver);
+    case Command::kPayTrackForUser: return dispatch(request, answer, &CXyrProxy::xyranPayTrackForUserResponseReceiver);
+    case Command::kProductOrder: return dispatch(request, answer, &CXyrProxy::xyranProductConnForKVResponseReceiver);
+    }
+}
+
+void CXyrProxy::onReequestError(NetErrorCode error, const Request& request) {
+    const XyrProxyProcessType process = NetRequestToProcessType(request.requestId());
+    // A poll runs in the background: an indicator that is up belongs to something else.
+    if (process != XyrProxyProcessType::PayTrackForUser) xyr::common::destoryWaitingIndicator();
+    handler().handleProxyError(process, xyr::localized(textKeyOf(error)));
+}

@@ -1,0 +1,74 @@
+#include "platform/account/remembered_logins.h"
+
+#include "engine/files.h"
+#include "engine/user_defaults.h"
+#include "platform/platform_fixture.h"
+
+namespace Mahjong {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+class Remembered : public PlatformTest {
+protected:
+    std::string names() const {
+        std::string names;
+        for (int slot = 0; slot < RememberedLogins::kSlots; ++slot) names += logins.getUserInfo(slot).userName;
+        return names;
+    }
+
+    const RememberedLogins logins{ELoginType::Veloran};
+    engine::UserDefaults& store = engine::userDefaults();
+};
+
+TEST_F(Remembered, TheNewestThreeEachOnce) {
+    for (const auto& [name, expected] :
+         {std::pair{"C", "C"}, {"B", "BC"}, {"A", "ABC"}, {"B", "BAC"}, {"B", "BAC"}, {"D", "DBA"}}) {
+        logins.saveLastUserInfo({name, name, name});
+        EXPECT_EQ(names(), expected);
+    }
+    logins.deleteUserInfo(0);
+    EXPECT_EQ(names(), "BA");
+    EXPECT_EQ(logins.getUserInfo(1), (SUserInfo{"A", "A", "A"}));
+    EXPECT_EQ(RememberedLogins(ELoginType::Sina).getUserInfo(0), SUserInfo{});
+}
+
+TEST_F(Remembered, SecretsReachTheDiskOnlyEncryptedAndOlderPlainOnesAreUpgraded) {
+    store.setString("veloran_username_key0", "old");
+    store.setString("veloran_userpass_key0", "plainsecret");
+    EXPECT_EQ(logins.getUserInfo(0).password, "plainsecret");
+
+    logins.saveLastUserInfo({"new", "newsecret", "sessionsecret"});
+    ASSERT_TRUE(store.flush());
+    for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+        if (!file.is_regular_file()) continue;
+        EXPECT_THAT(engine::files::read(file.path().string()).value(), Not(HasSubstr("secret")));
+        EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+
+    store.open(engine::files::writableFolder());
+    EXPECT_EQ(logins.getUserInfo(0), (SUserInfo{"new", "newsecret", "sessionsecret"}));
+    EXPECT_EQ(logins.getUserInfo(1), (SUserInfo{"old", "plainsecret"}));
+}
+
+TEST_F(Remembered, ASecretThatDoesNotDecryptIsEmpty) {
+    logins.saveLastUserInfo({"ann", "secret"});
+    const std::string stored = store.getString("veloran_userpass_key0");
+    const std::string cut = stored.substr(0, stored.size() - 1);
+    for (const std::string& damaged :
+         {cut + (stored.back() == '0' ? "1" : "0"), cut + "?", cut, stored.substr(0, 21)}) {
+        store.setString("veloran_userpass_key0", damaged);
+        EXPECT_EQ(logins.getUserInfo(0), SUserInfo{"ann"}) << damaged;
+    }
+
+    store.setString("veloran_userpass_key0", stored);
+    fs::resize_file(folder / "logins.key", 1);
+    logins.saveLastUserInfo({"bob", "other"});
+    EXPECT_EQ(logins.getUserInfo(0).password, "other");
+    EXPECT_EQ(logins.getUserInfo(1), SUserInfo{"ann"});
+}
+
+}  // namespace
+}  // namespace Mahjong
