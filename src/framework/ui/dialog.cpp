@@ -20,7 +20,7 @@ constexpr float kBackdropFadeTime = 0.5f;
 
 bool hasPagesAt(const engine::Node& node, engine::Point worldPoint) {
     const auto* pages = dynamic_cast<const engine::PagedScrollLayer*>(&node);
-    if (pages && pages->viewRect().contains(pages->toLocal(worldPoint))) return true;
+    if (pages && pages->isVisibleInTree() && pages->viewRect().contains(pages->toLocal(worldPoint))) return true;
     return std::ranges::any_of(node.children(), [&](const auto& child) { return hasPagesAt(*child, worldPoint); });
 }
 

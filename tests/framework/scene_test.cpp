@@ -1,0 +1,120 @@
+#include "framework/ui/scene.h"
+
+#include "framework/framework_fixture.h"
+
+namespace Quillmere {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class LingeringDialog : public Dialog {
+    bool isDelayDialog() const override { return true; }
+};
+REGISTER_CLASS(LingeringDialog);
+
+class Scenes : public FrameworkTest {
+protected:
+    Scenes() {
+        writeConfiguration("home", R"({'class': 'Scene', 'textures': ['test'],
+            'dialogs': {'modal': 'modal', 'lingering': 'lingering', 'plainLayer': 'plainLayer', 'lost': 'absent'},
+            'buttons': [[)" + button("beneath", "'position': '{700,400}'") +
+                                       "," + button("exposed", "'position': '{700,50}'") + "]]}");
+        writeConfiguration("modal", R"({'class': 'Dialog', 'properties': {'regionOut': ['{{650,0},{150,100}}']},
+            'buttons': [[)" + button("close") +
+                                        "]], 'layers': [{'name': 'page', 'buttons': [[" +
+                                        button("buy", "'position': '{200,100}'") + "]]}]}");
+        writeConfiguration("lingering", R"({'class': 'LingeringDialog',
+            'properties': {'region': '{{200,100},{400,280}}', 'autoCloseWhenTouchOutside': true}})");
+        writeConfiguration("plainLayer", "{'class': 'Layer'}");
+        Scene::initializeSceneWorkFlow(json(R"({'sceneFlow': {
+            'home': {'configuration': 'home', 'navigation': {'nextScenes': [
+                {'name': 'lobby', 'effect': {'type': 'fade'}, 'effect/parameters': {'time': 1}},
+                {'name': 'lobby', 'effect': {'type': 'flip'}}, {'name': 'noScene'}, {'name': 'unknown'}]}},
+            'lobby': {'class': 'Scene', 'navigation': {'previousScene': [{'name': 'home'}]},
+                      'delayLoad': {'objects': [{'type': 'label', 'name': 'late'}]}},
+            'noScene': {'textures': ['test']}}})"));
+        engine::director().replaceScene(Scene::sceneWithName("home"));
+        harness.run(1);
+        home = Scene::currentScene();
+        for (const char* tag : {"beneath", "exposed"}) home->onButton(tag, [this, tag] { events.push_back(tag); });
+    }
+
+    engine::Ref<Scene> home;
+};
+
+TEST(SceneFit, FillsOneAxisAndCentresOnTheOther) {
+    EXPECT_FLOAT_EQ(fitScene("960X640", engine::kDesignSize).scale, 0.75f);
+    EXPECT_EQ(fitScene("960x640", engine::kDesignSize).offset, engine::Point(40, 0));
+    EXPECT_EQ(fitScene("1600x480", engine::kDesignSize).offset, engine::Point(0, 120));
+    for (const char* text : {"", "960", "960x", "0x0"}) EXPECT_EQ(fitScene(text, engine::kDesignSize).scale, 1);
+}
+
+TEST_F(Scenes, AFadeHandsOverToTheNextSceneAndBack) {
+    home->navigateToNextScene(0);
+    EXPECT_THAT(shell.last("progressDismissWithError").text(0), HasSubstr("lobby not find textures"));
+    harness.run(0.75f);
+    const engine::Ref<Scene> lobby = Scene::currentScene();
+    EXPECT_EQ(lobby->previousSceneName(), "home");
+    EXPECT_TRUE(home->isRunning());
+    EXPECT_FALSE(lobby->objectByName("late"));
+
+    harness.run(0.5f);
+    EXPECT_FALSE(home->isRunning());
+    EXPECT_EQ(Scene::currentScene(), lobby.get());
+    EXPECT_TRUE(lobby->objectByName("late"));
+
+    lobby->navigateBack(0);
+    harness.step();
+    EXPECT_EQ(Scene::currentScene()->sceneName(), "home");
+}
+
+TEST_F(Scenes, AFaultyNavigationDoesNothing) {
+    for (const int index : {-1, 1, 2, 3, 4}) {
+        home->navigateToNextScene(index);
+        EXPECT_FALSE(engine::director().isChangingScene()) << index;
+    }
+}
+
+TEST_F(Scenes, WhatIsNoDialogIsRefusedAndLeavesNothingBehind) {
+    const std::size_t children = home->children().size();
+    for (const char* name : {"plainLayer", "lost", "unlisted"}) EXPECT_FALSE(home->showDialog(name)) << name;
+    EXPECT_FALSE(home->isDialogShowing());
+    EXPECT_EQ(home->children().size(), children);
+}
+
+TEST_F(Scenes, OneDialogShowsAtATime) {
+    EXPECT_TRUE(home->showDialog("modal"));
+    const engine::Ref<Dialog> first = home->currentDialog();
+    EXPECT_EQ(first->zOrder(), Dialog::kZOrder);
+    EXPECT_FALSE(home->showDialog("lingering"));
+    EXPECT_TRUE(home->showDialog("lingering", 0, false, 0));
+    EXPECT_EQ(home->currentDialogName(), "lingering");
+    EXPECT_EQ(first->parent(), nullptr);
+}
+
+TEST_F(Scenes, ADialogTakesEveryTouchButThoseOnItsButtonsAndItsOpenings) {
+    home->showDialog("modal", [this](const std::string& dialog, const std::string& tag) {
+        events.push_back(dialog + "/" + tag);
+        home->onDialogHandle(dialog, tag);
+    });
+    for (const char* tag : {"beneath", "exposed", "buy", "close", "beneath"}) EXPECT_TRUE(harness.tap(tag)) << tag;
+    EXPECT_THAT(events, ElementsAre("exposed", "modal/buy", "modal/close", "beneath"));
+}
+
+TEST_F(Scenes, ADelayDialogLingersAfterATouchOutside) {
+    home->showDialog("lingering");
+    const engine::Weak<Dialog> dialog = home->currentDialog();
+    harness.tap(engine::Point(400, 240));
+    EXPECT_TRUE(home->isDialogShowing());
+    harness.tap(engine::Point(10, 10));
+    EXPECT_FALSE(home->isDialogShowing());
+    harness.run(0.4f);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible() && dialog->isRunning());
+    harness.run(0.3f);
+    EXPECT_FALSE(dialog);
+}
+
+}  // namespace
+}  // namespace Quillmere
