@@ -38,6 +38,12 @@ engine::Point ConfigTree::point(std::string_view path, engine::Point fallback) c
     return parsedOr(child(path).value_, pointFromString, fallback);
 }
 
+std::vector<engine::Point> ConfigTree::points(std::string_view listPath) const {
+    std::vector<engine::Point> list;
+    for (const ConfigTree& entry : child(listPath)) list.push_back(entry.point({}));
+    return list;
+}
+
 engine::Size ConfigTree::size(std::string_view path, engine::Size fallback) const {
     return parsedOr(child(path).value_, sizeFromString, fallback);
 }

@@ -76,6 +76,7 @@ public:
     // "{x, y}", "{width, height}", "{{x, y}, {width, height}}", "{r, g, b}" and "{r, g, b, a}". The fallback stands
     // for a missing or empty text; a malformed one reads as zeros.
     engine::Point point(std::string_view path, engine::Point fallback = {}) const;
+    std::vector<engine::Point> points(std::string_view listPath) const;
     engine::Size size(std::string_view path, engine::Size fallback = {}) const;
     engine::Rect rect(std::string_view path, engine::Rect fallback = {}) const;
     engine::Color color(std::string_view path, engine::Color fallback) const;

@@ -19,6 +19,11 @@ struct CallFunctionAsynchronous {
     static engine::ActionRef actionWithFunction(Completion function);
 };
 
+/// The short form of that.
+inline engine::ActionRef callNextFrame(Completion function) {
+    return CallFunctionAsynchronous::actionWithFunction(std::move(function));
+}
+
 /// Calls the function the first time that it starts.
 class ActionCallFun : public engine::CopyableAction<ActionCallFun> {
 public:

@@ -73,6 +73,14 @@ engine::Ref<ButtonItemSprite> ButtonItemSprite::itemWithConfiguration(const Conf
     return button;
 }
 
+void ButtonItemSprite::setFrame(const engine::Ref<engine::SpriteFrame>& frame) {
+    setNormalImage(engine::make<engine::Sprite>(frame));
+    setSelectedImage(engine::make<engine::Sprite>(frame));
+    setDisabledImage(engine::make<engine::Sprite>(frame));
+    selectedImage()->setColor(kDarkened);
+    disabledImage()->setColor(kDarkened);
+}
+
 void ButtonItemSprite::activate() {
     if (!isEnabled() || !acceptPress()) return;
     if (playEffect_) playEffect(sound_.empty() ? kDefaultSound : sound_);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/menu.h"
+#include "engine/sprite_frame.h"
 #include "framework/config/config_tree.h"
 #include "framework/runtime/class_registry.h"
 
@@ -28,6 +29,9 @@ public:
     /// Builds an entry of "buttons"; null if it lacks an image. A pressed or disabled image that is not configured
     /// is the normal one, darkened.
     static engine::Ref<ButtonItemSprite> itemWithConfiguration(const ConfigTree& entry, Handler handler);
+
+    /// A new picture, darkened while the button is held or disabled.
+    void setFrame(const engine::Ref<engine::SpriteFrame>& frame);
 
     void setPlayEffect(bool playEffect) { playEffect_ = playEffect; }
     /// Empty for the usual click.

@@ -107,6 +107,11 @@ void Layer::setButtonVisible(std::string_view tag, bool visible) {
     if (ButtonItemSprite* button = buttonOfTag(tag)) button->setVisible(visible);
 }
 
+void Layer::setButtonFrame(std::string_view tag, std::string_view frameName) {
+    ButtonItemSprite* button = buttonOfTag(tag);
+    if (const auto frame = engine::findFrame(frameName); button && frame) button->setFrame(frame);
+}
+
 void Layer::setButtonEnabled(std::string_view tag, bool enabled) {
     if (ButtonItemSprite* button = buttonOfTag(tag)) button->setEnabled(enabled);
 }

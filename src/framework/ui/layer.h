@@ -66,6 +66,8 @@ public:
     void setLabelText(std::string_view name, const std::string& text);
     void setSpriteFrame(std::string_view name, std::string_view frameName);
     void setButtonVisible(std::string_view tag, bool visible);
+    /// The pressed and disabled images become the frame darkened. A frame that is not loaded changes nothing.
+    void setButtonFrame(std::string_view tag, std::string_view frameName);
     void setButtonEnabled(std::string_view tag, bool enabled);
 
     /// Sets or replaces what a press of the button calls.

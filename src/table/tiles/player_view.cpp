@@ -1,0 +1,39 @@
+#include "table/tiles/player_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/bridge/shell_text.h"
+#include "framework/config/config_files_manager.h"
+#include "framework/runtime/format_text.h"
+
+namespace Mahjong {
+namespace {
+
+constexpr char kTitlesFile[] = "titles";
+constexpr int kHighestBadge = 10;
+
+}  // namespace
+
+void fitNickName(engine::Label& label, const std::string& name, std::optional<float> maxWidth) {
+    label.setText(name);
+    const float width = label.contentSize().width;
+    if (!maxWidth || width <= *maxWidth) return;
+
+    // The proportion is only a first guess: characters differ in width, and the ellipsis takes room too.
+    const float length = static_cast<float>(Quillmere::retStringToLength(name));
+    int cut = static_cast<int>(std::lround(length * *maxWidth / width));
+    do {
+        label.setText(Quillmere::subStringToIndex(name, cut));
+    } while (label.contentSize().width > *maxWidth && --cut > 0);
+}
+
+std::string levelBadgeFrame(int level) {
+    return Quillmere::configFile(kTitlesFile).child("level").at(std::clamp(level, 0, kHighestBadge)).value();
+}
+
+std::string titleFrame(int titleId) {
+    return Quillmere::configFile(kTitlesFile).text(Quillmere::formatText("chenghao.%1%.sprite", titleId));
+}
+
+}  // namespace Mahjong
