@@ -1,8 +1,8 @@
 #include "table/tiles/desktop_thrown_tiles.h"
 
 #include "engine/actions.h"
-#include "game/globals.h"
 #include "framework/ui/actions.h"
+#include "game/globals.h"
 #include "table/tiles/table_model.h"
 
 namespace Mahjong {

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "game/globals.h"
-#include "table/tiles/table_model.h"
 #include "table/tiles/player_view.h"
+#include "table/tiles/table_model.h"
 
 namespace Mahjong {
 namespace {

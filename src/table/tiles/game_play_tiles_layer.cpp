@@ -48,7 +48,8 @@ bool GamePlayTilesLayer::initWithConfiguration(const Quillmere::ConfigTree& conf
     for (const Side side : kSides) {
         touchAreas_[side] = configuration.child("touchAreas").rect(nameOf(side));
         placements_[side].initWithConfiguration(configuration.child("placeDependent").at(indexOf(side)));
-        discards_[side] = std::make_unique<DesktopThrownTiles>(*table_, tilesInLine, placements_[side], side == Side::Bottom);
+        discards_[side] =
+            std::make_unique<DesktopThrownTiles>(*table_, tilesInLine, placements_[side], side == Side::Bottom);
     }
     setTouchEnabled(true);
     return true;
@@ -145,7 +146,8 @@ void GamePlayTilesLayer::dealLastTiles(bool isLocal, const Completion& done) {
 void GamePlayTilesLayer::onPlayerTakeTileFunc(const Parameters& parameters, const Completion& completion) {
     HandTiles* hand = handOf(parameters);
     if (!hand || !wall_) return completion();
-    const auto take = round_.guard([hand, tile = key::kTile.in(parameters), completion] { hand->takeTile(tile, completion); });
+    const auto take =
+        round_.guard([hand, tile = key::kTile.in(parameters), completion] { hand->takeTile(tile, completion); });
     if (std::exchange(dealtTilePending_, false) && !isOnlineMode()) return take();
     wall_->takeOffTile(key::kTakenFromBegin.in(parameters), take);
 }
@@ -182,10 +184,11 @@ void GamePlayTilesLayer::onBreakPlayBegin(const Parameters&, const Completion& c
     if (!game || !gameContext().isPlaying() || !wall_) return completion();
     dealtTilePending_ = false;
     const std::int64_t takenFromBack = game->getGangPaiCount();
-    wall_->takeOffTiles(true, kTileSetSize - takenFromBack - game->getRemainderTileNum(), round_.guard([this, completion] {
-        restoreDiscards();
-        restoreHands(completion);
-    }));
+    wall_->takeOffTiles(true, kTileSetSize - takenFromBack - game->getRemainderTileNum(),
+                        round_.guard([this, completion] {
+                            restoreDiscards();
+                            restoreHands(completion);
+                        }));
     wall_->takeOffTiles(false, takenFromBack, nullptr);
 }
 
@@ -197,7 +200,8 @@ void GamePlayTilesLayer::restoreDiscards() {
     // The banker discards first, so with equal counts the other player discarded last.
     const std::size_t local = discards_[Side::Bottom]->tiles().size();
     const std::size_t opponent = discards_[Side::Top]->tiles().size();
-    const TileObjects& newest = discards_[sideOf(local == opponent ? !localPlayerIsBanker() : local > opponent)]->tiles();
+    const TileObjects& newest =
+        discards_[sideOf(local == opponent ? !localPlayerIsBanker() : local > opponent)]->tiles();
     if (!newest.empty()) flash(newest.back());
 }
 

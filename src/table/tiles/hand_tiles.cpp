@@ -5,8 +5,8 @@
 #include "engine/actions.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/runtime/batch_operation.h"
-#include "game/globals.h"
 #include "framework/ui/actions.h"
+#include "game/globals.h"
 #include "table/tiles/table_model.h"
 
 namespace Mahjong {
@@ -197,9 +197,11 @@ std::vector<HandTiles::Move> HandTiles::movesIntoOrder(bool setLastApart) const 
 void HandTiles::slideIntoRow(const Move& move, Completion done) const {
     const bool endsRow = move.tile->tileInfo()->isSameTile(data().handTiles.back());
     const float distance = move.tile->cover().position().x - move.target.x;
-    const float seconds = std::max(kShortestSlideSeconds, kSlideAcrossScreenSeconds * distance / engine::kDesignSize.width);
+    const float seconds =
+        std::max(kShortestSlideSeconds, kSlideAcrossScreenSeconds * distance / engine::kDesignSize.width);
     move.tile->runAction(engine::sequence(engine::delay(endsRow ? kSlideWaitAtRowEndSeconds : kSlideWaitSeconds),
-                                          engine::moveTo(seconds, move.target), Quillmere::callNextFrame(std::move(done))));
+                                          engine::moveTo(seconds, move.target),
+                                          Quillmere::callNextFrame(std::move(done))));
 }
 
 void HandTiles::selectTile(const TilePtr& tile) {

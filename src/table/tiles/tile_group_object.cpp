@@ -52,7 +52,8 @@ void TileGroupObject::updateGroup(const TileGroupPtr& group, const Completion& d
     groupInfo_ = group;
     tiles_.clear();
     const SideLayout& layout = layouts[sideOf(isLocal_)];
-    const std::size_t count = index_ < layout.places.size() ? std::min(group->tiles().size(), layout.offsets.size()) : 0;
+    const std::size_t count =
+        index_ < layout.places.size() ? std::min(group->tiles().size(), layout.offsets.size()) : 0;
     engine::Point sequenceOffset;
     for (std::size_t position = 0; position < count; ++position) {
         const TilePtr& tile = group->tiles()[position];
@@ -74,7 +75,8 @@ bool TileGroupObject::isClaimed(const TilePtr& tile) const {
 
 TileObjectStatus TileGroupObject::statusOfTile(std::size_t position) const {
     const TileGroupType type = groupInfo_->type();
-    const bool crosswise = type == TileGroupType::Sequence ? isClaimed(groupInfo_->tiles()[position]) : position % 2 == 1;
+    const bool crosswise =
+        type == TileGroupType::Sequence ? isClaimed(groupInfo_->tiles()[position]) : position % 2 == 1;
     const bool showsKongTile = position == kKongTile && (isLocal_ || localPlayerIsReady());
     const Pose& pose = (crosswise ? kCrosswise : kUpright)[sideOf(isLocal_)];
     return type == TileGroupType::ConcealedKong && !showsKongTile ? pose.faceDown : pose.faceUp;

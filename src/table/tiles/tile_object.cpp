@@ -6,10 +6,10 @@
 #include "engine/actions.h"
 #include "framework/config/config_files_manager.h"
 #include "framework/runtime/batch_operation.h"
+#include "framework/ui/actions.h"
 #include "framework/ui/frame_animation.h"
 #include "framework/ui/object_loaders.h"
 #include "table/tiles/table_model.h"
-#include "framework/ui/actions.h"
 
 namespace Mahjong {
 namespace {
@@ -30,22 +30,10 @@ struct Look {
 
 // By status.
 constexpr Look kLooks[] = {
-    {"majiangpai01"},
-    {"majiangpai01"},
-    {"owndp_l", "60%", 0},
-    {"ownhpl_l", "_lying2", 1},
-    {"poker_ownsp", "", 2},
-    {"majiangpai03"},
-    {"poker_ownhpl", "_lying", 3},
-    {"poker_owndp", "90%", 4},
-    {"poker_ownhpa"},
-    {"poker_owndp_back"},
-    {"ownhpl_l", "_lying2", 5},
-    {"owndp_l", "60%", 6},
-    {"ownhpa_l"},
-    {"majiangpai01"},
-    {"poker_ownsp_3", "", 7},
-    {"owndp_l", "60%", 8},
+    {"majiangpai01"},       {"majiangpai01"},     {"owndp_l", "60%", 0},         {"ownhpl_l", "_lying2", 1},
+    {"poker_ownsp", "", 2}, {"majiangpai03"},     {"poker_ownhpl", "_lying", 3}, {"poker_owndp", "90%", 4},
+    {"poker_ownhpa"},       {"poker_owndp_back"}, {"ownhpl_l", "_lying2", 5},    {"owndp_l", "60%", 6},
+    {"ownhpa_l"},           {"majiangpai01"},     {"poker_ownsp_3", "", 7},      {"owndp_l", "60%", 8},
     {"ownsp_l", "60%", 9},
 };
 static_assert(std::size(kLooks) == static_cast<std::size_t>(Status::OpponentHandShown) + 1);
@@ -103,8 +91,8 @@ std::string faceFrameName(const TilePtr& tile) {
 
 TileObjectPtr objectShowing(const TileObjects& objects, const TilePtr& tile) {
     if (!tile) return nullptr;
-    const auto found =
-        std::ranges::find_if(objects, [&](const TileObjectPtr& object) { return tile->isSameTile(object->tileInfo()); });
+    const auto found = std::ranges::find_if(
+        objects, [&](const TileObjectPtr& object) { return tile->isSameTile(object->tileInfo()); });
     return found == objects.end() ? nullptr : *found;
 }
 
@@ -272,9 +260,9 @@ void TileObject::playBurst(Completion done) {
     marker_->setAnchorPoint(kBurstAnchor);
     marker_->setPosition(cover_->contentSize().width / 2, 0);
     marker_->setScale(Quillmere::configFile(kEffectsFile).get("flushAnimation.scale", 1.0f));
-    marker_->runAction(engine::sequence(engine::show(),
-                                        effectAnimation(breaks ? "flushAnimation.break" : "flushAnimation.notBreak"),
-                                        engine::hide(), engine::delay(kBreakPauseSeconds), engine::call(std::move(done))));
+    marker_->runAction(
+        engine::sequence(engine::show(), effectAnimation(breaks ? "flushAnimation.break" : "flushAnimation.notBreak"),
+                         engine::hide(), engine::delay(kBreakPauseSeconds), engine::call(std::move(done))));
 }
 
 }  // namespace Mahjong

@@ -36,7 +36,8 @@ void TileWall::addStack(int stack) {
     const TilesLayerPlaceDependentInfo& row = placements_[sideOf(isLocal)];
     const int column = isLocal ? kStackCount - 1 - stack : stack;
     const auto addTile = [&](engine::Point rowStart) {
-        auto tile = TileObject::tileObjectWithPosition(rowStart + engine::Point{column * row.wallTileSize.width, 0}, &layer_);
+        auto tile =
+            TileObject::tileObjectWithPosition(rowStart + engine::Point{column * row.wallTileSize.width, 0}, &layer_);
         tile->setStatus(TileObjectStatus::Wall);
         tile->setSize(row.wallTileSize);
         return tile;
