@@ -40,11 +40,10 @@ def flash(progress):
 
 
 def banker(progress):
-    """The medal spins in like a coin."""
-    turn = math.cos((1 - progress) ** 1.5 * math.pi * 2)
-    coin = medal("庄", "red", 108).centred(0, 0, 0.45 + 0.55 * progress)
+    """The medal spins in."""
+    left = (1 - progress) ** 2
     return picture(140, 140, glow(140).at(opacity=progress),
-                   group(coin, transform=f"translate(70 70) scale({max(abs(turn), 0.12):.2f} 1)"))
+                   medal("庄", "red", 108).centred(70, 70, 1 - 0.8 * left, rotate=-300 * left))
 
 
 def heavenly_emblem():

@@ -13,7 +13,7 @@ TONGUES = 9
 MULTIPLES = 2, 4, 8, 16
 
 # Height of the flames, and their outer and inner colour.
-FIRES = (20, "#f08a24", "#ffe27a"), (26, "#ee5a1e", "#ffd04d"), (32, "#d9251a", "#ffb63a"), (38, "#9b4df0", "#9fe4ff")
+FIRES = (27, "#f08a24", "#ffe27a"), (31, "#ee5a1e", "#ffd04d"), (35, "#d9251a", "#ffb63a"), (38, "#9b4df0", "#9fe4ff")
 
 
 def tongues(height, width, phase, paint):

@@ -41,7 +41,7 @@ def drawn_emblem():
 
 def doubled_start(multiple):
     return picture(320, 210, rosette("red").centred(160, 104, 1.25), cloud_wings(160, 166, 98, 1.15),
-                   display_text(f"{multiple}倍", 160, 86, 62), display_text("开局", 160, 140, 30, IVORY_INK, spacing=4))
+                   display_text(f"{multiple}倍", 160, 86, 62 if multiple < 10 else 52), display_text("开局", 160, 140, 30, IVORY_INK, spacing=4))
 
 
 def frames():

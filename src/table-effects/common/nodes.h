@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/actions.h"
+#include "engine/menu.h"
+#include "engine/sprite.h"
+#include "framework/runtime/completion.h"
+
+// Small services to the sprites, buttons and dialogs of this folder.
+namespace Mahjong {
+
+/// The last step of an animation that the game waits for.
+engine::ActionRef complete(const Quillmere::Completion& completion);
+
+/// A step that changes the frame of the sprite that runs it.
+engine::ActionRef changeFrame(const engine::Ref<engine::SpriteFrame>& frame);
+
+/// Replaces whatever the node is doing.
+void restart(engine::Node& node, const engine::ActionRef& action);
+
+/// Triples a small button's width and height, and keeps its pictures in the middle. Null is ignored.
+void enlargeTouchArea(engine::MenuItem* button);
+
+/// For a dialog that finds nothing to show: left open, it would block every other dialog unseen.
+void withdrawCurrentDialog();
+
+}  // namespace Mahjong

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "framework/config/config_tree.h"
+#include "game/controller/parameters.h"
+#include "game/model/game_context.h"
+
+// What the effects and dialogs ask about the round. Each answer is null away from a table.
+namespace Mahjong {
+
+PlayerPtr bankerPlayer();
+/// The player at the seat that a notification names.
+PlayerPtr playerConcerned(const Parameters& parameters);
+OfferPtr lastOffer();
+GameResultPtr lastResult();
+
+/// A tile's entry in a list of frames: characters from index 1, then winds, then dragons. Empty for an unknown face.
+std::string faceFrame(const Quillmere::ConfigTree& frames, const TilePtr& tile);
+
+}  // namespace Mahjong

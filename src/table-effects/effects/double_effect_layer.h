@@ -1,0 +1,37 @@
+#pragma once
+
+#include "table-effects/common/side.h"
+#include "table/tiles/observing.h"
+#include "table/tiles/score_label.h"
+
+namespace Mahjong {
+
+/// The marks that stay beside a seat for the rest of a round: ting, the doubled fan value, the starting multiple.
+class GamePlayEffect_DoubleEffectLayer : public ObservingLayer {
+public:
+    /// Fails without "scoreAreaLength" or one of its sprites.
+    bool initWithConfiguration(const Quillmere::ConfigTree& configuration) override;
+    void resetStatus();
+
+private:
+    struct Marks {
+        engine::Sprite* fan = nullptr;
+        engine::Sprite* fire = nullptr;
+        engine::Sprite* ting = nullptr;
+        engine::Sprite* multiple = nullptr;
+        ScoreLabel doubledFans;
+    };
+
+    void onGameWillStart(const Parameters& parameters, const Completion& completion);
+    void onBreakPlayBegin(const Parameters& parameters, const Completion& completion);
+    void onNeedDisplayEventFunc(const Parameters& parameters, const Completion& completion);
+    void onPlayerRequestDouble(const Parameters& parameters, const Completion& completion);
+
+    void resetLabels(bool plainFamily);
+    void showDoubling(const PlayerInfo& player);
+
+    BySide<Marks> marks_;
+    float scoreAreaLength_ = 0;
+};
+
+}  // namespace Mahjong
