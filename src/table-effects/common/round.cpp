@@ -25,16 +25,6 @@ PlayerPtr playerConcerned(const Parameters& parameters) {
     return seatedPlayer(key::kPlayerSeat.in(parameters));
 }
 
-OfferPtr lastOffer() {
-    const GameInfoPtr game = currentGame();
-    return game ? game->lastGameServerRequest() : nullptr;
-}
-
-GameResultPtr lastResult() {
-    const GameInfoPtr game = currentGame();
-    return game ? game->lastGameResult() : nullptr;
-}
-
 std::string faceFrame(const Quillmere::ConfigTree& frames, const TilePtr& tile) {
     if (!tile || !isKnownFace(tile->ID())) return {};
     return frames.at(facesBefore(tile->type()) + tile->value()).value();

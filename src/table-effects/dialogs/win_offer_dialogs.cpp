@@ -53,7 +53,7 @@ bool WinOfferDialog::initWithConfiguration(const Quillmere::ConfigTree& configur
 }
 
 void WinOfferDialog::show(const Handler& handler) {
-    const OfferPtr offer = lastOffer();
+    const OfferPtr offer = currentOffer();
     if (!offer || !offer->message) return withdrawCurrentDialog();
 
     // The label shows no sign: its colour and its caption tell a loss from a gain.

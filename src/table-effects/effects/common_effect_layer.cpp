@@ -4,7 +4,6 @@
 
 #include "framework/audio/audio_manager.h"
 #include "framework/runtime/format_text.h"
-#include "game/model/tile_info.h"
 #include "table-effects/common/nodes.h"
 #include "table-effects/common/round.h"
 
@@ -23,11 +22,6 @@ constexpr float kEmblemBurstTime = 0.05f;
 constexpr float kWordsFadeInTime = 0.2f;
 constexpr float kWinOnDealHoldTime = 0.5f;
 constexpr float kWinOnDealVanishTime = 0.3f;
-
-bool wasSelfDrawn() {
-    const GameResultPtr result = lastResult();
-    return result && result->winner && result->paoTile && result->paoTile->seat() == result->winner->seat;
-}
 
 }  // namespace
 
@@ -84,7 +78,7 @@ void GamePlayEffect_CommonEffectLayer::onNeedDisplayEventFunc(const Parameters& 
     case GameEventType::Ting:
         announce(event, *player, "ting", completion);
         return Quillmere::playEffect("ting");
-    case GameEventType::Win: return announce(event, *player, wasSelfDrawn() ? "zimo" : "hu", completion);
+    case GameEventType::Win: return announce(event, *player, isSelfDrawn(lastResult()) ? "zimo" : "hu", completion);
     case GameEventType::WinOnDeal: return announceWinOnDeal(*player, completion);
     case GameEventType::Double: return announceDoubling(*player, completion);
     }
