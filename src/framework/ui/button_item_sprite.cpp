@@ -10,7 +10,6 @@ namespace {
 
 constexpr const char* kDefaultSound = "buttonEffect";
 constexpr float kConfiguredDelay = 0.6f;
-constexpr engine::Color kDarkened{166, 166, 166};
 
 /// A sprite as it is; an animation playing on its first frame, `times` times or else for ever.
 engine::Ref<engine::Node> imageOf(const engine::Ref<engine::Object>& loaded, int times) {

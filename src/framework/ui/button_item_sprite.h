@@ -13,6 +13,9 @@ namespace Quillmere {
 /// The tag of the action that animates a button's image.
 inline constexpr int ButtonAnimationTag = static_cast<int>(0xC0C00000);
 
+/// The tint of a picture that is held down or not available.
+inline constexpr engine::Color kDarkened{166, 166, 166};
+
 /// A menu item with a click sound that ignores hasty presses.
 class ButtonItemSprite : public engine::MenuItem, public DynamicObject {
 public:

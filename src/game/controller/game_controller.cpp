@@ -49,7 +49,11 @@ bool GameController::start() {
 }
 
 bool GameController::startStages(const std::string& stageName) {
-    stageTree_ = configFile(kConfigurationFile).child("stage");
+    return startStages(stageName, configFile(kConfigurationFile).child("stage"));
+}
+
+bool GameController::startStages(const std::string& stageName, const ConfigTree& stages) {
+    stageTree_ = stages;
     sharedTaskManager()->initWithConfigFileName(kMissionsFile);
     switchToNextStageWithCompletionFunc(stageName, {});
     if (!currentStage_) return false;

@@ -19,6 +19,8 @@ public:
     bool start();
     /// The start without any screen, at the stage of that name.
     bool startStages(const std::string& stageName);
+    /// The same with a stage table other than the configured one.
+    bool startStages(const std::string& stageName, const Quillmere::ConfigTree& stages);
 
     std::shared_ptr<IGameContext> context() const override { return context_; }
     bool postRequest(RequestPtr request) override;

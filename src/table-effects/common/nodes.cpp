@@ -1,6 +1,5 @@
 #include "table-effects/common/nodes.h"
 
-#include "framework/ui/actions.h"
 #include "framework/ui/scene.h"
 
 namespace Mahjong {
@@ -9,10 +8,6 @@ namespace {
 constexpr float kTouchAreaFactor = 3;
 
 }  // namespace
-
-engine::ActionRef complete(const Quillmere::Completion& completion) {
-    return Quillmere::CallFunctionAsynchronous::actionWithFunction(completion);
-}
 
 engine::ActionRef changeFrame(const engine::Ref<engine::SpriteFrame>& frame) {
     return engine::tween(0, [frame](engine::Node& node, float) {

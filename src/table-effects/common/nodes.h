@@ -1,17 +1,11 @@
 #pragma once
 
-#include <string>
-
 #include "engine/actions.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "framework/runtime/completion.h"
 
 // Small services to the sprites, buttons and dialogs of this folder.
 namespace Mahjong {
-
-/// The last step of an animation that the game waits for.
-engine::ActionRef complete(const Quillmere::Completion& completion);
 
 /// A step that changes the frame of the sprite that runs it.
 engine::ActionRef changeFrame(const engine::Ref<engine::SpriteFrame>& frame);

@@ -57,9 +57,9 @@ bool ChangeTitleDialog::onTouchBegan(const Touch& touch) {
 
 void ChangeTitleDialog::showTitles() {
     if (auto* worn = buttonOfTag(kWornTitleTag)) {
-        const std::string frame = titleFrame(localPlayer()->currentTitle);
-        worn->setVisible(!frame.empty());
-        if (!frame.empty()) showFrameOnButton(*worn, frame);
+        const auto frame = findFrame(titleFrame(localPlayer()->currentTitle));
+        worn->setVisible(frame != nullptr);
+        if (frame) worn->setFrame(frame);
         worn->setOpacity(kWornTitleOpacity);
     }
 
@@ -68,7 +68,7 @@ void ChangeTitleDialog::showTitles() {
         const std::string tag = std::to_string(slot++);
         auto* button = buttonOfTag(tag);
         if (!button) break;
-        showFrameOnButton(*button, titleFrame(title));
+        button->setFrame(frameNamed(titleFrame(title)));
         button->setVisible(true);
         button->setTag(title);
         onButton(tag, [this, title] { choose(title); });

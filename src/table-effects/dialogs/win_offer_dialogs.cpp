@@ -8,7 +8,7 @@
 #include "framework/ui/frame_animation.h"
 #include "game/globals.h"
 #include "table-effects/common/nodes.h"
-#include "table-effects/common/round.h"
+#include "table/tiles/table_model.h"
 
 namespace Mahjong {
 namespace {
@@ -53,7 +53,7 @@ bool WinOfferDialog::initWithConfiguration(const Quillmere::ConfigTree& configur
 }
 
 void WinOfferDialog::show(const Handler& handler) {
-    const OfferPtr offer = currentOffer();
+    const OfferPtr offer = lastOffer();
     if (!offer || !offer->message) return withdrawCurrentDialog();
 
     // The label shows no sign: its colour and its caption tell a loss from a gain.

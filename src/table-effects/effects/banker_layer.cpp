@@ -1,9 +1,10 @@
 #include "table-effects/effects/banker_layer.h"
 
 #include "framework/audio/audio_manager.h"
+#include "framework/ui/actions.h"
 #include "table-effects/common/nodes.h"
-#include "table-effects/common/round.h"
-#include "table-effects/common/side.h"
+#include "table/tiles/side.h"
+#include "table/tiles/table_model.h"
 
 namespace Mahjong {
 namespace {
@@ -45,7 +46,7 @@ void GamePlayEffect_BankerLayer::onPlayerBecameBanker(const Parameters&, const C
                                       engine::show(), bankerAnimation_->animateAction(),
                                       changeFrame(bankerAnimation_->frameAtIndex(bankerAnimation_->frameCount() - 1)),
                                       delay(kHoldTime), fadeOut(kFadeTime), engine::hide(), fadeTo(0, kOpaque),
-                                      complete(completion)));
+                                      Quillmere::callNextFrame(completion)));
     Quillmere::playEffect("becameBanker");
 }
 
@@ -55,7 +56,7 @@ void GamePlayEffect_BankerLayer::onShowBankerFlag(const Parameters&, const Compl
 
     flagSprite_->runAction(sequence(place(constants().point("places.flag." + nameOf(sideOf(*banker)))), engine::show(),
                                     flagAnimation_->animateAction(), changeFrame(frameNamed(kFlagFrame)),
-                                    complete(completion)));
+                                    Quillmere::callNextFrame(completion)));
 }
 
 }  // namespace Mahjong

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "framework/ui/actions.h"
 #include "table-effects/common/nodes.h"
 
 namespace Mahjong {
@@ -11,8 +12,8 @@ using namespace engine;
 
 // By GameEventType.
 constexpr std::array kBannerFrames{
-    "gamePlay/actionEffect/eat/chi",         "gamePlay/actionEffect/threeCards/peng",
-    "gamePlay/actionEffect/fourCards/gang",  "gamePlay/actionEffect/waitForWin/ting",
+    "gamePlay/actionEffect/eat/chi",        "gamePlay/actionEffect/threeCards/peng",
+    "gamePlay/actionEffect/fourCards/gang", "gamePlay/actionEffect/waitForWin/ting",
     "gamePlay/actionEffect/win/string/hu",
 };
 
@@ -41,7 +42,7 @@ void CommonAnimation::play(GameEventType event, const Completion& completion) {
     banner_->setScale(kFirstScale);
     banner_->setFrame(kBannerFrames[static_cast<std::size_t>(event)]);
     restart(*banner_, sequence(show(), delay(kTimeBeforeBounce), bounce(), delay(kTimeAfterBounce), hide(),
-                               complete(completion)));
+                               Quillmere::callNextFrame(completion)));
     restart(*flush_, sequence(show(), flushAnimation_->animateAction(), hide()));
 }
 

@@ -4,8 +4,9 @@
 
 #include "framework/audio/audio_manager.h"
 #include "framework/runtime/format_text.h"
+#include "framework/ui/actions.h"
 #include "table-effects/common/nodes.h"
-#include "table-effects/common/round.h"
+#include "table/tiles/table_model.h"
 
 namespace Mahjong {
 namespace {
@@ -58,7 +59,7 @@ void GamePlayEffect_CommonEffectLayer::onGameWillStart(const Parameters&, const 
 void GamePlayEffect_CommonEffectLayer::onPlayerGetReadyFunc(const Parameters& parameters,
                                                             const Completion& completion) {
     restart(*readyFlags_[sideOf(key::kIsLocalPlayer.in(parameters))],
-            sequence(engine::show(), fadeIn(kReadyFadeInTime), complete(completion)));
+            sequence(engine::show(), fadeIn(kReadyFadeInTime), Quillmere::callNextFrame(completion)));
 }
 
 void GamePlayEffect_CommonEffectLayer::onPlayerLeftFunc(const Parameters& parameters, const Completion& completion) {
@@ -75,9 +76,7 @@ void GamePlayEffect_CommonEffectLayer::onNeedDisplayEventFunc(const Parameters& 
     case GameEventType::Chi: return announce(event, *player, "chi", completion);
     case GameEventType::Peng: return announce(event, *player, "peng", completion);
     case GameEventType::Gang: return announce(event, *player, "gang", completion);
-    case GameEventType::Ting:
-        announce(event, *player, "ting", completion);
-        return Quillmere::playEffect("ting");
+    case GameEventType::Ting: announce(event, *player, "ting", completion); return Quillmere::playEffect("ting");
     case GameEventType::Win: return announce(event, *player, isSelfDrawn(lastResult()) ? "zimo" : "hu", completion);
     case GameEventType::WinOnDeal: return announceWinOnDeal(*player, completion);
     case GameEventType::Double: return announceDoubling(*player, completion);
@@ -96,8 +95,9 @@ void GamePlayEffect_CommonEffectLayer::announceWinOnDeal(const PlayerInfo& winne
     restart(*winOnDealEmblem_,
             sequence(engine::show(), scaleTo(kEmblemBurstTime, 1), scaleTo(kWinOnDealHoldTime, kEmblemSettledScale),
                      scaleTo(kWinOnDealVanishTime, kEmblemTinyScale), engine::hide()));
-    restart(*winOnDealWords_, sequence(engine::show(), fadeIn(kWordsFadeInTime), delay(kWinOnDealHoldTime),
-                                       fadeOut(kWinOnDealVanishTime), engine::hide(), complete(completion)));
+    restart(*winOnDealWords_,
+            sequence(engine::show(), fadeIn(kWordsFadeInTime), delay(kWinOnDealHoldTime), fadeOut(kWinOnDealVanishTime),
+                     engine::hide(), Quillmere::callNextFrame(completion)));
     Quillmere::playVoice("tianhu", winner.seat);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "table-effects/common/side.h"
 #include "table-effects/effects/common_animation.h"
 #include "table-effects/effects/doubling_banner.h"
 #include "table/tiles/observing.h"
+#include "table/tiles/side.h"
 
 namespace Mahjong {
 

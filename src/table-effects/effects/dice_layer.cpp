@@ -4,6 +4,7 @@
 
 #include "framework/audio/audio_manager.h"
 #include "framework/runtime/batch_operation.h"
+#include "framework/ui/actions.h"
 #include "table-effects/common/nodes.h"
 
 namespace Mahjong {
@@ -54,9 +55,9 @@ void GamePlayEffect_DiceLayer::castDiceAction(const Die& die, int points, const 
     const std::string face = die.faces + std::to_string(std::clamp(points, 1, kMostPoints));
     const ActionRef bounce = jumpTo(die.roll->animationDuration(), die.end, kBounceHeight, kBounces);
     die.sprite->setOpacity(kOpaque);
-    restart(*die.sprite,
-            sequence(place(die.begin), moveTo(kFlightTime, die.middle), spawn(die.roll->animateAction(), bounce),
-                     changeFrame(frameNamed(face)), delay(kRestTime), fadeOut(kFadeTime), complete(done)));
+    restart(*die.sprite, sequence(place(die.begin), moveTo(kFlightTime, die.middle),
+                                  spawn(die.roll->animateAction(), bounce), changeFrame(frameNamed(face)),
+                                  delay(kRestTime), fadeOut(kFadeTime), Quillmere::callNextFrame(done)));
 }
 
 }  // namespace Mahjong

@@ -5,7 +5,7 @@
 #include "framework/runtime/format_text.h"
 #include "framework/ui/frame_animation.h"
 #include "table-effects/common/nodes.h"
-#include "table-effects/common/round.h"
+#include "table/tiles/table_model.h"
 
 namespace Mahjong {
 namespace {

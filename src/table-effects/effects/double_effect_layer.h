@@ -1,8 +1,8 @@
 #pragma once
 
-#include "table-effects/common/side.h"
 #include "table/tiles/observing.h"
 #include "table/tiles/score_label.h"
+#include "table/tiles/side.h"
 
 namespace Mahjong {
 

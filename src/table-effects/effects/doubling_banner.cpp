@@ -4,6 +4,7 @@
 
 #include "framework/runtime/batch_operation.h"
 #include "framework/runtime/format_text.h"
+#include "framework/ui/actions.h"
 #include "table-effects/common/nodes.h"
 
 namespace Mahjong {
@@ -73,7 +74,7 @@ void DoublingBanner::play(int count, const Quillmere::Completion& completion) {
                                          glowAction(), blurAction(),
                                          hasPicture ? countAnimations_[count - 1]->animateAction() : hide()};
     const auto start = [&](Sprite* sprite, int index, const Quillmere::Completion& done) {
-        sprite->runAction(sequence(show(), actions[index], complete(done)));
+        sprite->runAction(sequence(show(), actions[index], Quillmere::callNextFrame(done)));
     };
     Quillmere::batchOperationOnTargets(start, sprites(), playing_.guard([this, completion] {
         stop();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "table-effects/common/nodes.h"
+#include "engine/sprite.h"
 
 namespace Mahjong {
 namespace {
@@ -39,7 +39,7 @@ float FanShowLayer::addCard(const ConfigTree& card, engine::Point left, bool gra
         const auto sprite = engine::make<engine::Sprite>(frame);
         sprite->setPosition(left.x + frame->size().width / 2, left.y);
         sprite->setAnchorPoint(picture.point("anchorPoint", engine::kAnchorCenter));
-        if (gray) sprite->setColor(kDimmed);
+        if (gray) sprite->setColor(Quillmere::kDarkened);
         addChild(sprite);
         width = std::max(width, frame->size().width);
     }

@@ -2,11 +2,13 @@
 
 #include "framework/audio/audio_manager.h"
 #include "framework/runtime/format_text.h"
+#include "framework/ui/actions.h"
 #include "framework/ui/frame_animation.h"
 #include "game/missions/condition.h"
 #include "game/missions/task_manager.h"
+#include "table-effects/common/face_frame.h"
 #include "table-effects/common/nodes.h"
-#include "table-effects/common/round.h"
+#include "table/tiles/table_model.h"
 
 namespace Mahjong {
 namespace {
@@ -90,7 +92,7 @@ void MissionLayer::onMissionCompletedFunc(const Parameters& parameters, const Co
 
     celebration->setRestoreOriginalFrame(false);
     stage->setVisible(true);
-    restart(*stage, engine::sequence(celebration->animateAction(), complete(completion)));
+    restart(*stage, engine::sequence(celebration->animateAction(), Quillmere::callNextFrame(completion)));
     showPicture("background", kCompletedFrame);
     if (auto* mark = objectByName(player->isLocalPlayer ? "down" : "up")) {
         mark->setOpacity(0);
@@ -106,7 +108,7 @@ void MissionLayer::onRoundFinishedFunc(const Parameters&, const Completion& comp
 }
 
 void MissionLayer::slideTo(engine::Point position, const Completion& completion) {
-    restart(*this, engine::sequence(engine::moveTo(kSlideTime, position), complete(completion)));
+    restart(*this, engine::sequence(engine::moveTo(kSlideTime, position), Quillmere::callNextFrame(completion)));
 }
 
 }  // namespace Mahjong

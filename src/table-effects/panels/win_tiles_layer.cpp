@@ -5,8 +5,9 @@
 
 #include "game/model/tile_group_info.h"
 #include "game/model/tile_info.h"
-#include "table-effects/common/round.h"
-#include "table-effects/common/side.h"
+#include "table-effects/common/face_frame.h"
+#include "table/tiles/side.h"
+#include "table/tiles/table_model.h"
 
 namespace Mahjong {
 namespace {

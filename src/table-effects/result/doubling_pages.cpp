@@ -2,8 +2,7 @@
 
 #include "framework/runtime/format_text.h"
 #include "game/globals.h"
-#include "table-effects/common/nodes.h"
-#include "table-effects/common/round.h"
+#include "table/tiles/table_model.h"
 
 namespace Mahjong {
 namespace {
@@ -41,11 +40,9 @@ void ChoicePage::onTransitionFinished() {
     Layer::onTransitionFinished();
     onButton("double", &ChoicePage::onDouble);
     onButton("continue", &ChoicePage::onContinue);
-    if (auto* button = buttonOfTag("double")) {
-        const std::int64_t multiple = std::int64_t{2} * localPlayer()->gameData->roundMultiple;
-        const std::string constant = Quillmere::formatText("doubleButtonSpriteNames.%d", multiple);
-        showFrameOnButton(*button, constants().text(constant, kDefaultDoubleButtonFrame));
-    }
+    const std::int64_t multiple = std::int64_t{2} * localPlayer()->gameData->roundMultiple;
+    const std::string constant = Quillmere::formatText("doubleButtonSpriteNames.%d", multiple);
+    setButtonFrame("double", constants().text(constant, kDefaultDoubleButtonFrame));
     scheduleOnce(kAutoContinueTimer, kAutoContinueTime, [this] { onContinue(); });
 }
 

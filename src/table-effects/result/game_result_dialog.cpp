@@ -2,7 +2,7 @@
 
 #include "framework/ui/actions.h"
 #include "table-effects/common/nodes.h"
-#include "table-effects/common/round.h"
+#include "table/tiles/table_model.h"
 
 namespace Mahjong {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "framework/runtime/format_text.h"
 #include "framework/ui/actions.h"
-#include "table-effects/common/round.h"
 #include "table-effects/result/game_result_dialog.h"
+#include "table/tiles/table_model.h"
 
 namespace Mahjong {
 namespace {

@@ -11,10 +11,10 @@
 #include "framework/ui/frame_animation.h"
 #include "game/globals.h"
 #include "table-effects/common/nodes.h"
-#include "table-effects/common/round.h"
 #include "table-effects/result/game_result_dialog.h"
 #include "table-effects/result/multiplier_text.h"
 #include "table/tiles/player_view.h"
+#include "table/tiles/table_model.h"
 
 namespace Mahjong {
 namespace {

@@ -1,6 +1,5 @@
-#include "table-effects/common/round.h"
+#include "table-effects/common/face_frame.h"
 
-#include "game/controller/parameter_keys.h"
 #include "game/model/tile_info.h"
 
 namespace Mahjong {
@@ -15,15 +14,6 @@ int facesBefore(TileType type) {
 }
 
 }  // namespace
-
-PlayerPtr bankerPlayer() {
-    const GameInfoPtr game = currentGame();
-    return game ? seatedPlayer(game->bankerSeat()) : nullptr;
-}
-
-PlayerPtr playerConcerned(const Parameters& parameters) {
-    return seatedPlayer(key::kPlayerSeat.in(parameters));
-}
 
 std::string faceFrame(const Quillmere::ConfigTree& frames, const TilePtr& tile) {
     if (!tile || !isKnownFace(tile->ID())) return {};
