@@ -19,6 +19,8 @@ inline constexpr std::string_view kPlatformPort = "platform.port";
 inline constexpr std::string_view kMiniGameAddress = "minigame.address";
 /// The page that a web view opens when its configuration names none.
 inline constexpr std::string_view kDefaultWebAddress = "web.defaultAddress";
+/// Where the settings' "more games" button leads.
+inline constexpr std::string_view kGamePortalAddress = "web.gamePortal";
 inline constexpr std::string_view kChannelName = "channel.name";
 inline constexpr std::string_view kLoginChannel = "channel.login";
 inline constexpr std::string_view kPayChannel = "channel.pay";

@@ -3,34 +3,35 @@
 #include "engine/clock.h"
 #include "engine/user_defaults.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/bridge/profile_keys.h"
 
 namespace Quillmere {
 namespace {
 
-constexpr int kProfileVersion = 0;
 constexpr int kStartingScores = 100'000;
-constexpr int kSoundOn = 0;
-
-std::string profileKey(const char* field) {
-    return std::string("localPlayer.") + field;
-}
 
 }  // namespace
 
 void createSingleUser(const std::string& roleName, int sex) {
     engine::UserDefaults& store = engine::userDefaults();
-    store.setInt(profileKey("version"), kProfileVersion);
-    store.setString(profileKey("roleName"), roleName);
-    store.setInt(profileKey("sex"), sex);
-    store.setInt(profileKey("scores"), kStartingScores);
-    for (const char* counter : {"exp", "maxHuFans", "playTimes", "winCount", "loseCount", "titles"}) {
-        store.setInt(profileKey(counter), 0);
+    store.setInt(profileKey::kVersion, profileKey::kCurrentVersion);
+    store.setString(profileKey::kRoleName, roleName);
+    store.setInt(profileKey::kSex, sex);
+    store.setInt(profileKey::kScores, kStartingScores);
+    for (const char* counter : {profileKey::kExp, profileKey::kMaxHuFans, profileKey::kPlayTimes, profileKey::kWinCount,
+                                profileKey::kLoseCount, profileKey::kTitles}) {
+        store.setInt(counter, 0);
     }
-    store.setString(profileKey("lastTime"), std::to_string(engine::Clock::wallSeconds()));
+    store.setString(profileKey::kLastTime, std::to_string(engine::Clock::wallSeconds()));
 }
 
 void setSoundState(int state) {
-    engine::userDefaults().setInt(profileKey("soundSwitch"), state);
+    engine::userDefaults().setInt(profileKey::kSoundSwitch, state);
+    restoreSoundState();
+}
+
+void restoreSoundState() {
+    const int state = engine::userDefaults().getInt(profileKey::kSoundSwitch, kSoundOn);
     AudioManager::sharedAudioManager()->setSoundEnable(state == kSoundOn);
 }
 

@@ -5,6 +5,7 @@
 
 #include "XKit/XyranProtocol/protocol/VLDulpRoomClientProtocol.pb.h"
 #include "engine/clock.h"
+#include "framework/bridge/profile_keys.h"
 #include "framework/bridge/shell_text.h"
 #include "framework/config/config_files_manager.h"
 #include "game/account.h"
@@ -15,16 +16,13 @@
 namespace Mahjong {
 namespace {
 
+namespace profileKey = Quillmere::profileKey;
 using Query = xyr::middleware::CXyrDBQueryCommand;
 using Save = xyr::middleware::CXyrDBSaveCommand;
 
 constexpr char kLevelsFile[] = "singlePlayer/levels";
 
 constexpr char kLocalOwner[] = "localPlayer";
-constexpr char kRoleNameKey[] = "localPlayer.roleName";
-constexpr char kSexKey[] = "localPlayer.sex";
-constexpr char kTitlesKey[] = "localPlayer.titles";
-constexpr char kLastTimeKey[] = "localPlayer.lastTime";
 
 /// The opponents' records count only while this key holds kAIVersion.
 constexpr char kAIVersionKey[] = "aiVersion";
@@ -76,10 +74,10 @@ void LocalPlayerInfo::setExp(std::int64_t value) {
 
 void LocalPlayerInfo::saveInformationToLocal() const {
     if (isLocalPlayer) {
-        Save::saveStringForKey(kRoleNameKey, Quillmere::convertStringFromGB2312ToUTF8(roleName));
-        Save::saveIntegerForKey(kSexKey, static_cast<int>(sex));
-        Save::saveIntegerForKey(kTitlesKey, titleMask(titles));
-        Save::saveStringForKey(kLastTimeKey, std::to_string(engine::Clock::wallSeconds()));
+        Save::saveStringForKey(profileKey::kRoleName, Quillmere::convertStringFromGB2312ToUTF8(roleName));
+        Save::saveIntegerForKey(profileKey::kSex, static_cast<int>(sex));
+        Save::saveIntegerForKey(profileKey::kTitles, titleMask(titles));
+        Save::saveStringForKey(profileKey::kLastTime, std::to_string(engine::Clock::wallSeconds()));
     } else {
         Save::saveIntegerForKey(kAIVersionKey, kAIVersion);
     }
@@ -92,9 +90,9 @@ void LocalPlayerInfo::saveInformationToLocal() const {
 void LocalPlayerInfo::restoreInformationFromLocal() {
     seat = kOfflinePlayerSeat;
     isLocalPlayer = true;
-    userName = roleName = Quillmere::convertStringFromUTF8ToGB2312(Query::queryStringForKey(kRoleNameKey));
-    sex = static_cast<SexType>(Query::queryIntegerForKey(kSexKey));
-    updateTitles(Query::queryIntegerForKey(kTitlesKey));
+    userName = roleName = Quillmere::convertStringFromUTF8ToGB2312(Query::queryStringForKey(profileKey::kRoleName));
+    sex = static_cast<SexType>(Query::queryIntegerForKey(profileKey::kSex));
+    updateTitles(Query::queryIntegerForKey(profileKey::kTitles));
     restoreRecord(true);
 }
 
