@@ -1,0 +1,167 @@
+#include <limits>
+
+#include "game/model/game_context.h"
+#include "table/tiles/desktop_thrown_tiles.h"
+#include "table/tiles/observing.h"
+#include "table/tiles/player_view.h"
+#include "table/tiles/tile_group_object.h"
+#include "table/tiles/tile_wall.h"
+#include "views_fixture.h"
+
+namespace Mahjong {
+namespace {
+
+using Status = TileObjectStatus;
+constexpr int kOwnSeat = 0;
+constexpr int kOtherSeat = 1;
+
+TilePtr character(int value, int copy = 1, int seat = kOwnSeat) {
+    return TileInfo::tileInfoWithID(makeTileId(TileType::Character, value, copy), seat);
+}
+
+std::vector<Status> statusesOf(const TileObjects& tiles) {
+    std::vector<Status> statuses;
+    for (const TileObjectPtr& tile : tiles) statuses.push_back(tile->status());
+    return statuses;
+}
+
+class TileViewsTest : public ViewsTest {
+protected:
+    TileViewsTest() {
+        const Quillmere::ConfigTree& layout = Quillmere::configFile("gamePlay/tilesLayer");
+        TileObject::setTileCoverOffsets(layout.child("compose"));
+        TileGroupObject::initCommonData(layout.child("groups"));
+        for (const Side side : kSides) places[side].initWithConfiguration(layout.child("placeDependent").at(indexOf(side)));
+        localPlayer()->setSeat(kOwnSeat);
+    }
+
+    Completion counted() {
+        return [this] { ++completions; };
+    }
+
+    Placements places;
+    int completions = 0;
+};
+
+TEST_F(TileViewsTest, EveryFaceFitsOnEveryBodyThatShowsOne) {
+    TileObject tile({100, 100}, *layer);
+    int shown = 0;
+    for (TileId id = 1; id < 0x500; id += 0x10) {
+        tile.setTileInfo(TileInfo::tileInfoWithID(id, kOwnSeat));
+        for (int status = 1; status <= static_cast<int>(Status::OpponentHandShown); ++status) {
+            tile.setStatus(static_cast<Status>(status));
+            if (!tile.face().isVisible()) continue;
+            ++shown;
+            const engine::Rect face = tile.face().worldBoundingBox();
+            EXPECT_EQ(tile.cover().worldBoundingBox().intersection(face), face) << tile.face().frameName();
+        }
+    }
+    EXPECT_EQ(shown, 16 * 10) << "an id outside the set shows no face";
+}
+
+TEST_F(TileViewsTest, ATileDisabledWhileArrivingStaysDimmed) {
+    TileObject tile({}, *layer);
+    tile.setTileInfo(character(5));
+    tile.setStatus(Status::LocalHand);
+    tile.takeIn(counted());
+    tile.setEnabled(false);
+    harness.run(1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(tile.cover().frameName(), "tiles/tile/poker_ownsp_2");
+    EXPECT_EQ(tile.cover().opacity(), 255);
+    EXPECT_EQ(tile.face().opacity(), 128);
+}
+
+TEST_F(TileViewsTest, AHiddenConcealedKongIsOpaqueAndTheLocalOneShowsItsTopTile) {
+    TileGroupObject hidden(*layer, false, 0);
+    hidden.updateGroup(std::make_shared<TileGroupInfo>(TileGroupType::ConcealedKong,
+                                                       Tiles(4, TileInfo::tileInfoWithID(kHiddenTileId, kOtherSeat))));
+    ASSERT_EQ(hidden.tiles().size(), 4u);
+    for (const TileObjectPtr& tile : hidden.tiles()) {
+        EXPECT_TRUE(tile->visible() && tile->cover().opacity() == 255 && !tile->face().isVisible());
+    }
+
+    TileGroupObject own(*layer, true, 0);
+    own.updateGroup(std::make_shared<TileGroupInfo>(
+        TileGroupType::ConcealedKong, Tiles{character(1, 1), character(1, 2), character(1, 3), character(1, 4)}));
+    EXPECT_EQ(statusesOf(own.tiles()), (std::vector{Status::LocalMeldFaceDown, Status::LocalMeldCrosswiseFaceDown,
+                                                    Status::LocalMeldFaceDown, Status::LocalMeldCrosswise}));
+    own.showToAll();
+    EXPECT_EQ(statusesOf(own.tiles()),
+              (std::vector{Status::LocalMeld, Status::LocalMeldCrosswise, Status::LocalMeld, Status::LocalMeldCrosswise}));
+}
+
+TEST_F(TileViewsTest, TheClaimedTileOfASequenceLiesCrosswiseEdgeToEdge) {
+    TileGroupObject meld(*layer, true, 1);
+    meld.updateGroup(std::make_shared<TileGroupInfo>(TileGroupType::Sequence,
+                                                     Tiles{character(3, 1, kOtherSeat), character(4), character(5)}));
+    const TileObjects& tiles = meld.tiles();
+    ASSERT_EQ(statusesOf(tiles), (std::vector{Status::LocalMeldCrosswise, Status::LocalMeld, Status::LocalMeld}));
+    EXPECT_EQ(tiles[0]->cover().boundingBox().maxX(), tiles[1]->cover().boundingBox().minX());
+    EXPECT_EQ(tiles[1]->cover().boundingBox().maxX(), tiles[2]->cover().boundingBox().minX());
+}
+
+TEST_F(TileViewsTest, TheWallOpensInTheBankersRowAndIsDrawnFromBothEnds) {
+    TileWall wall(*layer, places, 7, true);
+    wall.showTileWall(counted());
+    harness.run(1);
+    const std::deque<TileObjectPtr> whole = wall.tiles();
+    ASSERT_EQ(whole.size(), 64u);
+    const TilesLayerPlaceDependentInfo& row = places[Side::Bottom];
+    EXPECT_EQ(whole[0]->cover().position(), row.wallTop + engine::Point(8 * row.wallTileSize.width, 0));
+    EXPECT_EQ(whole[63]->cover().position(), row.wallBottom + engine::Point(9 * row.wallTileSize.width, 0));
+
+    wall.playJumpAnimation(counted());
+    wall.takeOffTiles(false, 3, counted());
+    wall.takeOffTiles(true, 60, counted());
+    wall.takeOffTiles(true, -5, counted());
+    harness.run(1);
+    std::deque<TileObjectPtr> expected = whole;
+    for (const int gone : {0, 4, 62, 63, 60}) std::erase(expected, whole[gone]);
+    EXPECT_EQ(wall.tiles(), expected);
+    EXPECT_EQ(layer->children().size(), expected.size());
+    EXPECT_EQ(completions, 5);
+}
+
+TEST_F(TileViewsTest, AnyDiceGiveAWholeWall) {
+    TileWall wall(*layer, places, std::numeric_limits<int>::min() * std::int64_t{2} + 1, false);
+    wall.showTileWall(nullptr);
+    harness.run(1);
+    for (const TileObjectPtr& tile : wall.tiles()) {
+        const float x = tile->cover().position().x;
+        EXPECT_TRUE(x > 0 && x < engine::kDesignSize.width);
+    }
+}
+
+TEST_F(TileViewsTest, DiscardsRunEdgeToEdgeInTwoLinesAndTheSecondNeverEnds) {
+    for (const Side side : kSides) {
+        DesktopThrownTiles area(*layer, 3, places[side], side == Side::Bottom);
+        for (int value = 1; value <= 8; ++value) area.throwTile(character(value), nullptr);
+        harness.run(1);
+        const float step = side == Side::Bottom ? 32 : -32;
+        EXPECT_EQ(area.tiles()[2]->cover().position(), places[side].thrownFirstLine + engine::Point(2 * step, 0));
+        EXPECT_EQ(area.tiles()[7]->cover().position(), places[side].thrownSecondLine + engine::Point(4 * step, 0));
+    }
+}
+
+TEST_F(TileViewsTest, AnAssuredCompletionRunsOnceWhetherCalledTwiceOrCutShort) {
+    const Completion twice = assured(counted());
+    twice();
+    twice();
+    EXPECT_EQ(completions, 1);
+
+    auto tile = std::make_unique<TileObject>(engine::Point{}, *layer);
+    tile->takeIn(assured(counted()));
+    tile.reset();
+    harness.run(1);
+    EXPECT_EQ(completions, 2);
+}
+
+TEST_F(TileViewsTest, LevelsBeyondTheBadgesGetTheNearest) {
+    EXPECT_EQ(levelBadgeFrame(12), levelBadgeFrame(10));
+    EXPECT_EQ(levelBadgeFrame(-3), levelBadgeFrame(0));
+    EXPECT_NE(levelBadgeFrame(0), levelBadgeFrame(10));
+}
+
+}  // namespace
+}  // namespace Mahjong
