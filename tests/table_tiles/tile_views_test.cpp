@@ -31,7 +31,8 @@ protected:
         const Quillmere::ConfigTree& layout = Quillmere::configFile("gamePlay/tilesLayer");
         TileObject::setTileCoverOffsets(layout.child("compose"));
         TileGroupObject::initCommonData(layout.child("groups"));
-        for (const Side side : kSides) places[side].initWithConfiguration(layout.child("placeDependent").at(indexOf(side)));
+        for (const Side side : kSides)
+            places[side].initWithConfiguration(layout.child("placeDependent").at(indexOf(side)));
         localPlayer()->setSeat(kOwnSeat);
     }
 
@@ -87,8 +88,8 @@ TEST_F(TileViewsTest, AHiddenConcealedKongIsOpaqueAndTheLocalOneShowsItsTopTile)
     EXPECT_EQ(statusesOf(own.tiles()), (std::vector{Status::LocalMeldFaceDown, Status::LocalMeldCrosswiseFaceDown,
                                                     Status::LocalMeldFaceDown, Status::LocalMeldCrosswise}));
     own.showToAll();
-    EXPECT_EQ(statusesOf(own.tiles()),
-              (std::vector{Status::LocalMeld, Status::LocalMeldCrosswise, Status::LocalMeld, Status::LocalMeldCrosswise}));
+    EXPECT_EQ(statusesOf(own.tiles()), (std::vector{Status::LocalMeld, Status::LocalMeldCrosswise, Status::LocalMeld,
+                                                    Status::LocalMeldCrosswise}));
 }
 
 TEST_F(TileViewsTest, TheClaimedTileOfASequenceLiesCrosswiseEdgeToEdge) {

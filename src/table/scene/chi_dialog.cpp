@@ -40,8 +40,7 @@ void GamePlayUI_ChiDialog::showWithPosition(engine::Point buttonPosition) {
     buttonGroupOfIndex(0)->setPosition(anchor.x - constants().size("pannelSize").width / 2, anchor.y);
 
     for (std::size_t index = 0; index < offer->chiGroups.size(); ++index) {
-        setButtonFrame(std::to_string(index),
-                       constants().child("matchingData").text(keyOf(*offer->chiGroups[index])));
+        setButtonFrame(std::to_string(index), constants().child("matchingData").text(keyOf(*offer->chiGroups[index])));
     }
     show();
 }

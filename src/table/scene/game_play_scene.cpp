@@ -137,7 +137,8 @@ void GamePlayScene::backToLobby(LeaveGameType type) {
     }
     g_forceBackToLobby = true;
     if (std::exchange(leaving_, true)) return;
-    Quillmere::progressShowWithStatus(xyr::localized(type == LeaveGameType::GoOnline ? "ReturnHomePageLink" : "ReturnLobby"));
+    Quillmere::progressShowWithStatus(
+        xyr::localized(type == LeaveGameType::GoOnline ? "ReturnHomePageLink" : "ReturnLobby"));
     closeCurrentDialog();
     gameContext().setIsPlaying(false);
     postGameRequest(RequestType_LeaveGame, {key::kLeaveGameType(type)});
@@ -204,7 +205,8 @@ void GamePlayScene::onDialogHandle(const std::string& dialogName, const std::str
 }
 
 void GamePlayScene::onSendSmile(const std::string& tag) {
-    if (const auto smiley = Quillmere::parseNumber<int>(tag)) postGameRequest(RequestType_SendSmile, {key::kSmileId(*smiley)});
+    if (const auto smiley = Quillmere::parseNumber<int>(tag))
+        postGameRequest(RequestType_SendSmile, {key::kSmileId(*smiley)});
 }
 
 void GamePlayScene::onChangeTitle() {

@@ -50,7 +50,8 @@ void GamePlayScene::askForDiscard() {
 }
 
 void GamePlayScene::armSelection() {
-    tilesLayer_->selectTileWithCompletion(choosingTing_, whileOnStage([this](const TilePtr& tile) { onTileSelected(tile); }));
+    tilesLayer_->selectTileWithCompletion(choosingTing_,
+                                          whileOnStage([this](const TilePtr& tile) { onTileSelected(tile); }));
 }
 
 void GamePlayScene::endSelection() {
@@ -91,7 +92,8 @@ void GamePlayScene::onPlayerRequestFinished(const Parameters& parameters, const 
     endSelection();
     // Declining a claim or a win on one's own turn still leaves the discard to be made. The stage makes it for a
     // ready hand.
-    if (key::kIsCancel.in(parameters) && offers(localOffer(), Operation::Discard) && !localPlayerIsReady()) askForDiscard();
+    if (key::kIsCancel.in(parameters) && offers(localOffer(), Operation::Discard) && !localPlayerIsReady())
+        askForDiscard();
     Quillmere::callFunctionAsync(completion);
 }
 

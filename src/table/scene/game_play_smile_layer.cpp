@@ -25,8 +25,10 @@ void GamePlaySmileLayer::onTransitionFinished() {
 
 void GamePlaySmileLayer::onPlayerSendSmileFunc(const Parameters& parameters, const Completion& completion) {
     const PlayerPtr sender = playerConcerned(parameters);
-    engine::Node* sprite = sender ? objectByName(sender->isLocalPlayer ? "bottomSmileSprite" : "topSmileSprite") : nullptr;
-    const auto* smiley = objectByName<Quillmere::IFrameAnimation>("animation" + std::to_string(key::kSmileId.in(parameters)));
+    engine::Node* sprite =
+        sender ? objectByName(sender->isLocalPlayer ? "bottomSmileSprite" : "topSmileSprite") : nullptr;
+    const auto* smiley =
+        objectByName<Quillmere::IFrameAnimation>("animation" + std::to_string(key::kSmileId.in(parameters)));
     if (sprite && smiley) {
         sprite->stopAllActions();
         sprite->runAction(engine::sequence(engine::show(), smiley->animateAction(), engine::hide()));

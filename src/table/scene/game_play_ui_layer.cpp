@@ -89,7 +89,8 @@ void GamePlayUILayer::showSubdued(const char* tag) {
 
 void GamePlayUILayer::onShowFanButton(bool show) {
     setButtonVisible(kFanButton, show);
-    if (engine::Node* button = buttonOfTag(kFanButton); button && show) button->runAction(engine::fadeIn(kFanButtonFadeSeconds));
+    if (engine::Node* button = buttonOfTag(kFanButton); button && show)
+        button->runAction(engine::fadeIn(kFanButtonFadeSeconds));
 }
 
 void GamePlayUILayer::onGamePlayerJoinedFunc(const Parameters& parameters, const Completion& completion) {

@@ -59,8 +59,8 @@ void PlayerInfo_DetialLayer::show(bool isLocal) {
     fill(*player);
 
     const engine::Point away = place(isLocal, false);
-    const auto leave = engine::sequence(engine::delay(kOpponentStaySeconds), engine::moveTo(kOpponentLeaveSeconds, away),
-                                        engine::hide());
+    const auto leave = engine::sequence(engine::delay(kOpponentStaySeconds),
+                                        engine::moveTo(kOpponentLeaveSeconds, away), engine::hide());
     stopAllActions();
     setPosition(away);
     setVisible(true);

@@ -1,8 +1,8 @@
 #include "table/scene/player_info_layer.h"
 
 #include "framework/audio/audio_manager.h"
-#include "table/tiles/table_model.h"
 #include "table/scene/seat_panel.h"
+#include "table/tiles/table_model.h"
 
 namespace Mahjong {
 

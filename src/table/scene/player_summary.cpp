@@ -9,12 +9,14 @@ namespace Mahjong {
 
 void PlayerSummary::placeCoinsOn(engine::Node* parent) {
     const Quillmere::ConfigTree& constants = layer_.constants();
-    coins_.initWithLayer(parent, {.point = constants.point("scorePosition"), .scale = constants.get("scoreScale", 1.0f)});
+    coins_.initWithLayer(parent,
+                         {.point = constants.point("scorePosition"), .scale = constants.get("scoreScale", 1.0f)});
 }
 
 void PlayerSummary::show(const PlayerInfo& player) {
     const Quillmere::ConfigTree& constants = layer_.constants();
-    layer_.setSpriteFrame("avatar", constants.child("avatarSprites").text(player.sex == SexType::Male ? "male" : "female"));
+    layer_.setSpriteFrame("avatar",
+                          constants.child("avatarSprites").text(player.sex == SexType::Male ? "male" : "female"));
     if (auto* nickName = layer_.objectByName<engine::Label>("nickName")) {
         fitNickName(*nickName, Quillmere::convertStringFromGB2312ToUTF8(player.roleName),
                     constants.find<float>("maxNickNameLength"));

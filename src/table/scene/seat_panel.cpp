@@ -4,8 +4,8 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/ui/actions.h"
 #include "game/globals.h"
-#include "table/tiles/table_model.h"
 #include "table/scene/player_detail_layer.h"
+#include "table/tiles/table_model.h"
 
 namespace Mahjong {
 namespace {
@@ -109,8 +109,8 @@ void PlayerInfo_StandardLayer::onShowDialog() {
 void PlayerInfo_StandardLayer::onPlayerActiveFunc(const Parameters& parameters, const Completion& completion) {
     if (const PlayerPtr active = ownPlayer(parameters)) {
         flushSprite_->stopAllActions();
-        flushSprite_->runAction(engine::forever(
-            engine::sequence(engine::fadeTo(kBlinkSeconds, kDimOpacity), engine::fadeTo(kBlinkSeconds, engine::kOpaque))));
+        flushSprite_->runAction(engine::forever(engine::sequence(engine::fadeTo(kBlinkSeconds, kDimOpacity),
+                                                                 engine::fadeTo(kBlinkSeconds, engine::kOpaque))));
         const PlayerGameData& data = *active->gameData;
         if (isLocal_ && isOnlineMode() && !data.hasTing && !data.inTrustMode) startCountDown();
     } else {
