@@ -1,0 +1,108 @@
+#include "effects_fixture.h"
+
+namespace Mahjong {
+namespace {
+
+using namespace testing;
+
+class Dialogs : public EffectsTest {
+protected:
+    Quillmere::Layer& titleChooser() { return *scene->subLayerByName("changeTitle"); }
+
+    std::vector<int> titlesOffered(int worn, std::vector<int> held) {
+        me->currentTitle = worn;
+        me->titles = std::move(held);
+        titleChooser().show();
+        game.run(0.2f);
+        std::vector<int> offered;
+        while (const auto* button = game.button(std::to_string(offered.size()))) offered.push_back(button->tag());
+        return offered;
+    }
+};
+
+TEST_F(Dialogs, TheDoublingFlagDecidesWhatAWinOfferAllows) {
+    const struct {
+        int flag;
+        bool canWin;
+        bool canDouble;
+    } offers[] = {{0, true, true},  {1, true, false}, {2, true, false}, {3, true, true},
+                  {4, false, true}, {5, true, false}, {6, true, true},  {-1, true, true}};
+    for (const auto& [flag, canWin, canDouble] : offers) {
+        SCOPED_TRACE(flag);
+        offerWin(me, flag, 24, 1200);
+        ASSERT_TRUE(showDialog("winRequest"));
+        EXPECT_EQ(game.button("win") != nullptr, canWin);
+        EXPECT_EQ(game.button("double") != nullptr, canDouble);
+        EXPECT_EQ(game.find("win")->position().x == engine::kDesignSize.width / 2, !canDouble);
+        EXPECT_THAT(textOf("fanLabel"), HasSubstr("24"));
+        EXPECT_THAT(numbers(), ElementsAre("1200"));
+        scene->closeCurrentDialog();
+    }
+}
+
+TEST_F(Dialogs, ALongStakeIsShrunkToItsArea) {
+    offerWin(opponent, 0, 24, 9'876'543'210);
+    ASSERT_TRUE(showDialog("waitingForDouble"));
+    float width = 0;
+    for (const auto* sprite : game.visible<engine::Sprite>()) {
+        if (sprite->frameName().starts_with("number/")) width += sprite->boundingBox().size.width;
+    }
+    EXPECT_NEAR(width, scene->currentDialog()->constants().get("scoreAreaLength", 0.0f), 0.1f);
+    EXPECT_THAT(game.soundsPlayed(), ElementsAre("waiting_for_win"));
+}
+
+TEST_F(Dialogs, LeavingCountsDownUnlessItIsCancelled) {
+    showDialog("exitToLobby");
+    game.run(0.5f);
+    for (const char* count : {"count3", "count2"}) {
+        EXPECT_THAT(frameOf("countDown"), EndsWith(count));
+        game.run(1);
+    }
+    ASSERT_TRUE(game.tap("cancel"));
+    game.run(5);
+    showDialog("exitToLobby");
+    game.run(2.9f);
+    EXPECT_THAT(pressed, ElementsAre("cancel"));
+    game.run(5);
+    EXPECT_THAT(pressed, ElementsAre("cancel", "exit"));
+}
+
+TEST_F(Dialogs, TheSmileyChooserReportsAnIdOrSlidesAway) {
+    showDialog("smileSelection");
+    ASSERT_TRUE(game.tap("12"));
+    game.tap({20, 20});
+    EXPECT_THAT(pressed, ElementsAre("12", "delayclose"));
+    EXPECT_TRUE(shows("smileSelection"));
+    game.run(0.7f);
+    EXPECT_FALSE(shows("smileSelection"));
+}
+
+TEST_F(Dialogs, EveryTitleButTheWornOneIsOfferedOnce) {
+    EXPECT_THAT(titlesOffered(5, {2, 5, 7}), ElementsAre(2, 7, 0));
+    EXPECT_TRUE(game.showsFrame("titles/title5"));
+    EXPECT_THAT(titlesOffered(5, {0, 5, 7}), ElementsAre(0, 7));
+    EXPECT_THAT(titlesOffered(0, {0, 3, 4}), ElementsAre(3, 4));
+    EXPECT_THAT(titlesOffered(99, {3, 77}), ElementsAre(3, 0));
+}
+
+TEST_F(Dialogs, TheTitleChooserClosesOnAChoiceOrATouchOutside) {
+    titleChooser().hide();
+    titlesOffered(0, {3, 4});
+    game.tap({700, 30});
+    game.run(0.2f);
+    ASSERT_TRUE(game.tap("1"));
+    const auto posted = requests();
+    ASSERT_THAT(posted, ElementsAre(Pointee(Property(&IRequest::requestID, RequestType_ChangeTitle))));
+    EXPECT_EQ(key::kTitleId.in(posted[0]->parameters()), 4);
+    game.run(0.2f);
+    EXPECT_FALSE(titleChooser().isVisible());
+
+    titlesOffered(0, {3, 4});
+    game.tap({400, 400});
+    game.run(0.2f);
+    EXPECT_FALSE(titleChooser().isVisible());
+    EXPECT_THAT(requests(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Mahjong
