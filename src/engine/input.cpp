@@ -33,15 +33,14 @@ std::vector<Ref<Layer>> Input::reachable(const Listeners& listeners) const {
     for (const Weak<Layer>& layer : listeners) {
         if (layer && (!confinedTo_ || isAtOrBelow(layer.get(), confinedTo_))) layers.push_back(layer.lock());
     }
+    std::ranges::stable_sort(layers, {}, [](const Ref<Layer>& layer) { return layer->touchPriority(); });
     return layers;
 }
 
 void Input::touchBegan(Point location) {
     touchCancelled();
     touch_ = {location, location, location};
-    std::vector<Ref<Layer>> layers = reachable(touchListeners_);
-    std::ranges::stable_sort(layers, {}, [](const Ref<Layer>& layer) { return layer->touchPriority(); });
-    for (const Ref<Layer>& layer : layers) {
+    for (const Ref<Layer>& layer : reachable(touchListeners_)) {
         const auto isListening = [&layer] { return layer->isRunning() && layer->isTouchEnabled(); };
         if (!isListening() || !layer->onTouchBegan(touch_)) continue;
         if (isListening()) claimants_.emplace_back(layer);
@@ -70,6 +69,12 @@ void Input::touchEnded(Point location) {
 void Input::touchCancelled() {
     tellClaimants(&Layer::onTouchCancelled);
     claimants_.clear();
+}
+
+void Input::wheelTurned(int notches) {
+    for (const Ref<Layer>& layer : reachable(touchListeners_)) {
+        if (layer->onWheel(notches)) return;
+    }
 }
 
 Ref<Layer> Input::keyboardOwner() const {

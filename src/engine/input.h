@@ -18,7 +18,7 @@ struct Touch {
     Point startLocation;
 };
 
-enum class Key { Back, Enter, Tab, BackTab, Backspace, Up, Down };
+enum class Key { Back, Enter, Tab, BackTab, Backspace };
 
 /// Hands touches and keys to the layers that asked for them.
 class Input {
@@ -27,9 +27,11 @@ public:
     void touchMoved(Point location);
     void touchEnded(Point location);
     void touchCancelled();
+    /// Offers a turn of the mouse wheel, positive away from the user, to the layers that take touches.
+    void wheelTurned(int notches);
 
-    /// Goes to the layer that captured the keyboard last. Without one, Back goes to every layer that listens for
-    /// it and other keys are dropped.
+    /// Goes to the first layer, in the order of touches, that captures the keyboard. Without one, Back goes to
+    /// every layer that listens for it and other keys are dropped.
     void keyPressed(Key key);
     void textTyped(std::string_view text);
     /// What an input method is still composing; empty when it has finished.

@@ -30,6 +30,8 @@ public:
     virtual void onTouchMoved(const Touch&) {}
     virtual void onTouchEnded(const Touch&) {}
     virtual void onTouchCancelled(const Touch&) {}
+    /// Answers whether the layer has used the turn, so that no later one is asked.
+    virtual bool onWheel(int /*notches*/) { return false; }
 
     virtual void onBackKey() {}
 

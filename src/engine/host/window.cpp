@@ -60,8 +60,6 @@ std::optional<Key> keyOf(const SDL_Keysym& key) {
     case SDLK_KP_ENTER: return Key::Enter;
     case SDLK_TAB: return key.mod & KMOD_SHIFT ? Key::BackTab : Key::Tab;
     case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
     default: return std::nullopt;
     }
 }
@@ -175,9 +173,7 @@ void Window::handle(const SDL_Event& event) {
         if (event.button.button == SDL_BUTTON_LEFT)
             input().touchEnded(parts_->toDesign(event.button.x, event.button.y));
         break;
-    case SDL_MOUSEWHEEL:
-        if (event.wheel.y != 0) input().keyPressed(event.wheel.y > 0 ? Key::Up : Key::Down);
-        break;
+    case SDL_MOUSEWHEEL: input().wheelTurned(event.wheel.y); break;
     case SDL_KEYDOWN: handleKey(event.key); break;
     case SDL_TEXTINPUT: input().textTyped(event.text.text); break;
     case SDL_TEXTEDITING: input().textComposed(event.edit.text); break;
