@@ -1,6 +1,7 @@
 #include "engine/files.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -75,6 +76,14 @@ std::optional<std::string> read(std::string_view path) {
     while (const std::size_t count = std::fread(chunk, 1, sizeof chunk, file.get())) contents.append(chunk, count);
     if (std::ferror(file.get())) return std::nullopt;
     return contents;
+}
+
+std::string userDataFolder() {
+    for (const auto& [variable, below] : {std::pair{"XDG_DATA_HOME", "/mahjong"}, {"HOME", "/.local/share/mahjong"}}) {
+        const char* folder = std::getenv(variable);
+        if (folder && *folder == '/') return std::string(folder) + below;
+    }
+    return {};
 }
 
 std::string writableFolder() {

@@ -16,6 +16,9 @@ std::string fullPath(std::string_view path);
 bool exists(std::string_view path);
 std::optional<std::string> read(std::string_view path);
 
+/// Where this user's data belongs by the desktop's conventions; empty when the environment does not say.
+std::string userDataFolder();
+
 /// Ends with a separator; empty until it has been set, and then nothing is stored.
 std::string writableFolder();
 /// Creates the folder, private to the user, when it is missing. False when that fails.

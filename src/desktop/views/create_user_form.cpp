@@ -1,6 +1,6 @@
 #include "desktop/views/create_user_form.h"
 
-#include "app/natives.h"
+#include "app/framework_natives.h"
 #include "desktop/services/gb2312.h"
 #include "kit/text/string_buffer.h"
 

@@ -1,0 +1,77 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/application_delegate.h"
+#include "desktop/command_line.h"
+#include "desktop/desktop_shell.h"
+#include "engine/audio.h"
+#include "engine/files.h"
+#include "engine/host/window.h"
+#include "engine/user_defaults.h"
+#include "kit/text/string_buffer.h"
+
+namespace {
+
+constexpr int kBadUsage = 2;
+
+constexpr char kHelp[] = R"(Usage: mahjong [OPTION]...
+Two-player Chinese mahjong. The mouse plays; Esc goes back.
+
+  --data-dir DIR   keep the saved game in DIR (default: ~/.local/share/mahjong)
+  --settings FILE  read server addresses, channel names and keys from a JSON file;
+                   without one the game is played offline
+  --help           show this help
+  --version        show the version
+)";
+
+/// One file of each kind that the game cannot start without.
+constexpr const char* kEssentialAssets[] = {"resource/configurations/configuration.json", "resource/fonts/game.ttf",
+                                            "resource/textures/shell.png", "strings_cn.xml"};
+
+int fail(const std::string& reason, int status = EXIT_FAILURE) {
+    std::fprintf(stderr, "mahjong: %s\n", reason.c_str());
+    return status;
+}
+
+int play(desktop::Settings settings, const std::string& dataFolder) {
+    for (const char* asset : kEssentialAssets) {
+        if (!engine::files::exists(asset)) return fail("missing asset " + engine::files::fullPath(asset));
+    }
+    std::string error;
+    const auto window = engine::Window::open(xyr::localized("shell_windowTitle"), "resource/textures/icon.png", error);
+    if (!window) return fail("cannot open a window (is there a display?): " + error);
+
+    // A folder that cannot be made or written is no reason not to play; the shell tells the player of it.
+    engine::files::setWritableFolder(dataFolder);
+    engine::userDefaults().open(engine::files::writableFolder());
+    engine::audio::open();
+
+    const desktop::DesktopShell shell(std::move(settings), engine::openInBrowser);
+    const bool started = startRenderer();
+    if (started) window->run();
+    engine::director().shutDown();
+    engine::audio::close();
+    if (!started) return fail("cannot start; the assets in " + engine::files::packageFolder() + " are incomplete");
+    if (!engine::userDefaults().flush()) return fail("could not save the game in " + engine::files::writableFolder());
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const desktop::CommandLine options({argv + 1, argv + argc}, {"--data-dir", "--settings"}, {"--help", "--version"});
+    if (!options.error().empty()) return fail(options.error() + "; see mahjong --help", kBadUsage);
+    if (options.has("--help") || options.has("--version")) {
+        std::fputs(options.has("--help") ? kHelp : "mahjong " MAHJONG_VERSION "\n", stdout);
+        return EXIT_SUCCESS;
+    }
+
+    std::string error;
+    const std::string settingsPath = options.text("--settings");
+    const auto settings = settingsPath.empty() ? desktop::Settings() : desktop::readSettingsFile(settingsPath, error);
+    if (!settings) return fail("settings file " + settingsPath + ": " + error);
+
+    const std::string dataFolder = options.has("--data-dir") ? options.text("--data-dir") : engine::files::userDataFolder();
+    if (dataFolder.empty()) return fail("HOME is not set; name a folder for the saved game with --data-dir");
+    return play(*settings, dataFolder);
+}

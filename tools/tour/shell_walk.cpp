@@ -1,0 +1,54 @@
+// The desktop shell's own views.
+
+#include "framework/bridge/message_box.h"
+#include "framework/bridge/progress.h"
+#include "framework/bridge/shell_views.h"
+#include "platform/xyran_doc.h"
+#include "shell/settings.h"
+#include "support/standins/platform_server.h"
+#include "tour/tour.h"
+
+using namespace Quillmere;
+
+TOUR_WALK(shell) {
+    REQUIRE(tour.launch());
+    tour.run(10);
+    progressShowWithStatusmaskType("正在登录您的账号…");
+    tour.run(0.3f);
+    tour.shoot("waiting");
+    progressDismissWithSuccess("登录成功");
+    tour.shoot("success");
+    progressDismissWithError("暂时连不上服务器，先来一局单机游戏吧");
+    tour.shoot("error");
+    tour.run(3);
+
+    showMessageBoxWithCompletion("提示", "您还有一局没有打完，现在回去继续吗？", "继续游戏", "取消", nullptr, nullptr);
+    tour.run(0.3f);
+    tour.shoot("question");
+    REQUIRE(tour.tap("shellNo"));
+    showDownLoadView("https://example.org/downloads/mahjong/latest?platform=desktop");
+    tour.run(0.3f);
+    tour.shoot("download");
+    REQUIRE(tour.tap("shellNo"));
+
+    showCreateUserView(nullptr);
+    REQUIRE(tour.tap("shellSubmit"));
+    tour.shoot("create-user-empty");
+    REQUIRE(tour.fillIn("name", "小兰") && tour.tap("shellWoman"));
+    tour.shoot("create-user");
+}
+
+TOUR_WALK(shellAccount) {
+    support::PlatformServer platform;
+    REQUIRE(tour.launch({{std::string(shell::settings::kPlatformAddress), "127.0.0.1"},
+                         {std::string(shell::settings::kPlatformPort), std::to_string(platform.port())}}));
+    tour.run(10);
+    CXyrXyranDoc::veloranLogin();
+    REQUIRE(tour.waitForNode("loginForm"));
+    REQUIRE(tour.fillIn("account", "xiaolan") && tour.fillIn("password", "secret"));
+    tour.run(0.2f);
+    tour.shoot("login");
+    REQUIRE(tour.tap("shellToRegistration") && tour.waitForNode("verifyPicture"));
+    REQUIRE(tour.fillIn("account", "xiaolan") && tour.fillIn("password", "secret") && tour.tap("shellSubmit"));
+    tour.shoot("registration");
+}
