@@ -22,8 +22,18 @@ using Outcome = WaitingIndicator::Outcome;
 
 /// What the player has asked for and a desktop cannot give: stores, their logins, and composers. Each says so.
 constexpr std::string_view kNotAvailable[] = {
-    "specialAutoLogin", "enterPlatform", "login", "aysnBuy", "chooseProductByType", "onChooseProductForKV",
-    "onChooseProductConnByType", "setStatement", "setStatementByType", "paySpecialIndex", "sendSMS", "sendMail",
+    "specialAutoLogin",
+    "enterPlatform",
+    "login",
+    "aysnBuy",
+    "chooseProductByType",
+    "onChooseProductForKV",
+    "onChooseProductConnByType",
+    "setStatement",
+    "setStatementByType",
+    "paySpecialIndex",
+    "sendSMS",
+    "sendMail",
     "showTapjoyAD",
 };
 
@@ -65,7 +75,9 @@ DesktopShell::DesktopShell(Settings settings, Browser openInBrowser)
     shell::install(this);
 }
 
-DesktopShell::~DesktopShell() { shell::install(nullptr); }
+DesktopShell::~DesktopShell() {
+    shell::install(nullptr);
+}
 
 std::optional<Value> DesktopShell::call(const shell::Method& method, const Arguments& arguments) {
     if (std::ranges::count(kNotAvailable, method.name) > 0) {
@@ -94,7 +106,9 @@ void DesktopShell::defineIndicatorMethods() {
     define("progressDismissWithDismiss", [this] { views_->hideIndicator(); });
     for (const auto& [name, outcome] : {std::pair<std::string, Outcome>{"progressDismissWithSuccess", Outcome::Success},
                                         {"progressDismissWithError", Outcome::Error}}) {
-        const auto show = [this, outcome = outcome](Text text, double seconds) { views_->showOutcome(outcome, text, seconds); };
+        const auto show = [this, outcome = outcome](Text text, double seconds) {
+            views_->showOutcome(outcome, text, seconds);
+        };
         define(name, [show](Text text) { show(text, WaitingIndicator::kUsualSeconds); });
         define(name + "AfterDelay", show);
     }
@@ -114,7 +128,8 @@ void DesktopShell::defineDialogMethods() {
         views_->hideIndicator();
         views_->showLoginForm();
     });
-    define("updateVerify", [this](const Bytes& picture, int verifyId) { views_->showVerifyPicture(picture.data, verifyId); });
+    define("updateVerify",
+           [this](const Bytes& picture, int verifyId) { views_->showVerifyPicture(picture.data, verifyId); });
     define("showDownLoadView", [this](Text address) { views_->showDownload(address); });
 }
 
@@ -144,7 +159,8 @@ void DesktopShell::defineWebMethods() {
 void DesktopShell::defineTextMethods() {
     define("convertStringFromGB2312ToUTF8", [](const Bytes& text) { return Bytes{gb2312ToUtf8(text.data)}; });
     define("convertStringFromUTF8ToGB2312", [](const Bytes& text) { return Bytes{utf8ToGb2312(text.data)}; });
-    define("retStringToLength", [](const Bytes& text) { return static_cast<int>(engine::decodeUtf8(text.data).size()); });
+    define("retStringToLength",
+           [](const Bytes& text) { return static_cast<int>(engine::decodeUtf8(text.data).size()); });
     define("substringToIndex", [](const Bytes& text, int length) {
         return Bytes{engine::encodeUtf8(engine::decodeUtf8(text.data).substr(0, std::max(0, length)))};
     });

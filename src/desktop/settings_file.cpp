@@ -22,10 +22,18 @@ struct Rule {
     std::string_view expected;
 };
 
-bool isNumericAddress(const std::string& value) { return xyr::net::isServerAddress(value, 1); }
-bool isPort(const std::string& value) { return shell::parsePort(value).has_value(); }
-bool isWebAddress(const std::string& value) { return shell::isHttpAddress(value); }
-bool isCipherBlock(const std::string& value) { return value.size() == kCipherBlockSize; }
+bool isNumericAddress(const std::string& value) {
+    return xyr::net::isServerAddress(value, 1);
+}
+bool isPort(const std::string& value) {
+    return shell::parsePort(value).has_value();
+}
+bool isWebAddress(const std::string& value) {
+    return shell::isHttpAddress(value);
+}
+bool isCipherBlock(const std::string& value) {
+    return value.size() == kCipherBlockSize;
+}
 
 constexpr Rule kRules[] = {
     {shell::settings::kPlatformAddress, isNumericAddress, "a numeric IPv4 address"},

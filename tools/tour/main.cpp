@@ -35,7 +35,8 @@ Result walkAll(const std::string& folder, int scale) {
     Result total;
     for (const auto& [name, walk] : tour::walks()) {
         const std::string path = reports.path() + name;
-        const bool passed = support::runSelf({"--out", folder, "--scale", std::to_string(scale), "--only", name, "--report", path});
+        const bool passed =
+            support::runSelf({"--out", folder, "--scale", std::to_string(scale), "--only", name, "--report", path});
         std::ifstream report(path);
         int screens = 0;
         report >> screens >> std::ws;
@@ -59,7 +60,8 @@ void print(const Result& result) {
 }
 
 int usage(const std::string& problem) {
-    std::fprintf(stderr, "tour: %s\nUsage: tour --out DIR [--scale 1..%d] [--only WALK]\nWalks:", problem.c_str(), kLargestScale);
+    std::fprintf(stderr, "tour: %s\nUsage: tour --out DIR [--scale 1..%d] [--only WALK]\nWalks:", problem.c_str(),
+                 kLargestScale);
     for (const auto& [name, walk] : tour::walks()) std::fprintf(stderr, " %s", name.c_str());
     std::fputc('\n', stderr);
     return kBadUsage;

@@ -14,7 +14,8 @@ void Tour::shoot(const std::string& name) {
 }
 
 void Tour::fail(const std::string& reason) {
-    std::fprintf(stderr, "%s failed in scene '%s', dialog '%s'\n", reason.c_str(), sceneName().c_str(), dialogName().c_str());
+    std::fprintf(stderr, "%s failed in scene '%s', dialog '%s'\n", reason.c_str(), sceneName().c_str(),
+                 dialogName().c_str());
     if (!std::exchange(failed_, true)) savePng(picturePrefix_ + "-failed.png", scale_);
 }
 

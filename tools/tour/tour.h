@@ -35,13 +35,13 @@ std::map<std::string, Walk>& walks();
 }  // namespace tour
 
 /// Defines a walk, whose body has the game as `tour`: TOUR_WALK(home) { REQUIRE(tour.launchToHomePage()); ... }
-#define TOUR_WALK(name)                                                                              \
-    static void name##Walk(::tour::Tour&);                                                           \
+#define TOUR_WALK(name)                                                                                    \
+    static void name##Walk(::tour::Tour&);                                                                 \
     [[maybe_unused]] static const bool name##IsListed = ::tour::walks().emplace(#name, name##Walk).second; \
     static void name##Walk(::tour::Tour& tour)
 
 /// Fails the walk and returns from the function unless the condition holds.
-#define REQUIRE(...)                                                                      \
-    do {                                                                                  \
+#define REQUIRE(...)                                                                                       \
+    do {                                                                                                   \
         if (!(__VA_ARGS__)) return tour.fail(__FILE__ ":" + std::to_string(__LINE__) + ": " #__VA_ARGS__); \
     } while (false)

@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
     const auto settings = settingsPath.empty() ? desktop::Settings() : desktop::readSettingsFile(settingsPath, error);
     if (!settings) return fail("settings file " + settingsPath + ": " + error);
 
-    const std::string dataFolder = options.has("--data-dir") ? options.text("--data-dir") : engine::files::userDataFolder();
+    const std::string dataFolder =
+        options.has("--data-dir") ? options.text("--data-dir") : engine::files::userDataFolder();
     if (dataFolder.empty()) return fail("HOME is not set; name a folder for the saved game with --data-dir");
     return play(*settings, dataFolder);
 }

@@ -40,10 +40,16 @@ Converted convert(std::string_view text, const char* from, const char* to) {
 
 }  // namespace
 
-std::string gb2312ToUtf8(std::string_view text) { return convert(text, "GB18030", "UTF-8").text; }
+std::string gb2312ToUtf8(std::string_view text) {
+    return convert(text, "GB18030", "UTF-8").text;
+}
 
-std::string utf8ToGb2312(std::string_view text) { return convert(text, "UTF-8", "GB18030").text; }
+std::string utf8ToGb2312(std::string_view text) {
+    return convert(text, "UTF-8", "GB18030").text;
+}
 
-bool fitsGb2312(std::string_view text) { return convert(text, "UTF-8", "GB2312").whole; }
+bool fitsGb2312(std::string_view text) {
+    return convert(text, "UTF-8", "GB2312").whole;
+}
 
 }  // namespace desktop

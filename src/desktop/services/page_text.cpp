@@ -10,7 +10,9 @@
 namespace desktop {
 namespace {
 
-void freeText(xmlChar* text) { xmlFree(text); }
+void freeText(xmlChar* text) {
+    xmlFree(text);
+}
 
 /// The element's text with each run of white space as one space, as a browser shows it.
 std::string textOf(const xmlNode* element) {
@@ -36,8 +38,9 @@ void collect(xmlNode* element, std::vector<Paragraph>& paragraphs) {
 }  // namespace
 
 std::vector<Paragraph> paragraphsOfPage(const std::string& html) {
-    const engine::Handle<xmlDoc, xmlFreeDoc> page{htmlReadMemory(html.data(), static_cast<int>(html.size()), nullptr, "UTF-8",
-                                                                 HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING)};
+    const engine::Handle<xmlDoc, xmlFreeDoc> page{
+        htmlReadMemory(html.data(), static_cast<int>(html.size()), nullptr, "UTF-8",
+                       HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING)};
     std::vector<Paragraph> paragraphs;
     collect(xmlDocGetRootElement(page.get()), paragraphs);
     return paragraphs;

@@ -9,7 +9,9 @@
 namespace desktop {
 namespace {
 
-const unsigned char* bytesOf(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+const unsigned char* bytesOf(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
 
 std::string base64(const std::vector<unsigned char>& bytes) {
     std::vector<unsigned char> text(EVP_ENCODE_LENGTH(bytes.size()));
@@ -28,8 +30,10 @@ std::string encryptPassword(std::string_view password, std::string_view key, std
     int body = 0;
     int tail = 0;
     const bool encrypted =
-        context && EVP_EncryptInit_ex(context.get(), EVP_des_ede3_cbc(), nullptr, bytesOf(tripleKey), bytesOf(initialVector)) &&
-        EVP_EncryptUpdate(context.get(), cipherText.data(), &body, bytesOf(password), static_cast<int>(password.size())) &&
+        context &&
+        EVP_EncryptInit_ex(context.get(), EVP_des_ede3_cbc(), nullptr, bytesOf(tripleKey), bytesOf(initialVector)) &&
+        EVP_EncryptUpdate(context.get(), cipherText.data(), &body, bytesOf(password),
+                          static_cast<int>(password.size())) &&
         EVP_EncryptFinal_ex(context.get(), cipherText.data() + body, &tail);
     if (!encrypted) return {};
     cipherText.resize(body + tail);

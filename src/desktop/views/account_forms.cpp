@@ -17,9 +17,13 @@ constexpr Rect kPictureArea{{420, kVerifyY - 19}, {114, 38}};
 constexpr Point kRefreshCenter{560, kVerifyY - 1};
 constexpr std::uint8_t kPictureGroundOpacity = 70;
 
-TextField::Options plain(std::string_view hintKey) { return {.hint = xyr::localized(hintKey)}; }
+TextField::Options plain(std::string_view hintKey) {
+    return {.hint = xyr::localized(hintKey)};
+}
 
-TextField::Options masked(std::string_view hintKey) { return {.hint = xyr::localized(hintKey), .masked = true}; }
+TextField::Options masked(std::string_view hintKey) {
+    return {.hint = xyr::localized(hintKey), .masked = true};
+}
 
 }  // namespace
 
@@ -46,7 +50,8 @@ RegistrationForm::RegistrationForm(Callback openLogin, Callback submitted)
       submitted_(std::move(submitted)),
       account_(addField("account", "shell_account", kRegistrationRows[0], plain("shell_accountHint"))),
       password_(addField("password", "shell_password", kRegistrationRows[1], masked("shell_passwordHint"))),
-      passwordAgain_(addField("passwordAgain", "shell_passwordAgain", kRegistrationRows[2], masked("shell_passwordAgainHint"))),
+      passwordAgain_(
+          addField("passwordAgain", "shell_passwordAgain", kRegistrationRows[2], masked("shell_passwordAgainHint"))),
       verifyText_(addField("verifyText", "shell_verify", kVerifyY,
                            {.hint = xyr::localized("shell_verifyHint"), .frame = "shell/short_field"})),
       picture_(make<Sprite>()) {
@@ -78,8 +83,8 @@ void RegistrationForm::showVerifyPicture(const std::string& picture, int verifyI
     if (!texture) return refuse(verifyText_, "shell_verifyMissing");
     verifyId_ = verifyId;
     picture_->setFrame(wholeFrame(texture));
-    picture_->setScale(std::min(kPictureArea.size.width / texture->size().width,
-                                kPictureArea.size.height / texture->size().height));
+    picture_->setScale(
+        std::min(kPictureArea.size.width / texture->size().width, kPictureArea.size.height / texture->size().height));
     picture_->setVisible(true);
 }
 

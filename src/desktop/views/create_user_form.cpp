@@ -37,7 +37,8 @@ CreateUserForm::CreateUserForm()
                           {.hint = xyr::localized("shell_nickNameHint"), .longest = kLongestName})),
       mark_(make<Sprite>("shell/chosen")) {
     for (const auto& row : kPortraits) {
-        portraits_.push_back({row.sex, addButton(row.button, row.frame, row.center, [this, &row] { choose(row.sex); })});
+        portraits_.push_back(
+            {row.sex, addButton(row.button, row.frame, row.center, [this, &row] { choose(row.sex); })});
         addLabel(make<Label>(xyr::localized(row.captionKey), kCaptionSize), row.center + kCaptionBelowPortrait, kIvory);
     }
     mark_->setPosition(kMarkOnPortrait);

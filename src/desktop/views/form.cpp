@@ -21,9 +21,11 @@ constexpr char32_t kSpaces[] = U" \u3000";
 
 Form::Form(std::string name, std::string_view panelFrame, std::string_view titleFrame)
     : ModalView(Depth::Form, panelFrame, titleFrame),
-      complaint_(addLabel(make<Label>("", kComplaintSize), footButtonCenter(0) + kComplaintAboveButtons, kComplaintColor)) {
+      complaint_(
+          addLabel(make<Label>("", kComplaintSize), footButtonCenter(0) + kComplaintAboveButtons, kComplaintColor)) {
     setName(std::move(name));
-    addButton("shellClose", "shell/close", Point{panel().maxX(), panel().maxY()} + kCloseFromCorner, [this] { cancel(); });
+    addButton("shellClose", "shell/close", Point{panel().maxX(), panel().maxY()} + kCloseFromCorner,
+              [this] { cancel(); });
 }
 
 TextField* Form::addField(std::string name, std::string_view captionKey, float y, TextField::Options options) {
@@ -46,7 +48,9 @@ void Form::focus(const TextField* field) {
     if (isRunning()) input().setTextEntryArea(field->worldBoundingBox());
 }
 
-void Form::moveFocus(int steps) { focus(fields_[(focused_ + fields_.size() + steps) % fields_.size()]); }
+void Form::moveFocus(int steps) {
+    focus(fields_[(focused_ + fields_.size() + steps) % fields_.size()]);
+}
 
 void Form::refuse(const TextField* field, std::string_view messageKey) {
     complaint_->setText(xyr::localized(messageKey));

@@ -25,7 +25,8 @@ public:
           answer_(std::move(answer)),
           hasNoButton_(!message.noTitle.empty()) {
         setName("messageBox");
-        const auto title = make<Label>(message.title.empty() ? xyr::localized("shell_notice") : message.title, kTitleSize);
+        const auto title =
+            make<Label>(message.title.empty() ? xyr::localized("shell_notice") : message.title, kTitleSize);
         shrinkToFit(*addLabel(title, titleCenter() + kTitleLift, kGold), kTitleRoom);
 
         const auto text = make<Label>(message.text, kTextSize, Size{kTextRoom.width, 0}, Align::Center);
@@ -35,7 +36,8 @@ public:
         addChild(text_);
 
         const std::string& yesTitle = message.yesTitle.empty() ? xyr::localized("shell_ok") : message.yesTitle;
-        addButton("shellYes", "shell/button_red", yesTitle, footButtonCenter(hasNoButton_ ? 1 : 0), [this] { finish(true); });
+        addButton("shellYes", "shell/button_red", yesTitle, footButtonCenter(hasNoButton_ ? 1 : 0),
+                  [this] { finish(true); });
         if (hasNoButton_) {
             addButton("shellNo", "shell/button_jade", message.noTitle, footButtonCenter(-1), [this] { finish(false); });
         }

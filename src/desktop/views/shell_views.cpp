@@ -28,7 +28,8 @@ ShellViews::ShellViews(Browser browser)
     : browser_(std::move(browser)),
       sheet_(loadSheet("resource/textures/shell.png", "resource/textures/shell.plist")),
       indicator_(make<WaitingIndicator>()) {
-    setMessageBoxPresenter([this](const std::string& text, const std::string& title) { showPlainMessage(text, title); });
+    setMessageBoxPresenter(
+        [this](const std::string& text, const std::string& title) { showPlainMessage(text, title); });
     watch_.everyFrame([this](float) {
         reportStoreProblem();
         hideWebPanelsOfFormerScene();
@@ -83,7 +84,9 @@ void ShellViews::showForm(const Ref<Form>& form) {
     form->open();
 }
 
-void ShellViews::showCreateUserForm() { showForm(make<CreateUserForm>()); }
+void ShellViews::showCreateUserForm() {
+    showForm(make<CreateUserForm>());
+}
 
 void ShellViews::showLoginForm() {
     showForm(make<LoginForm>([this] { showRegistrationForm(); }));

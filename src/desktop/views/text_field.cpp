@@ -39,7 +39,9 @@ TextField::TextField(Options options)
     setFocused(false);
 }
 
-std::string TextField::text() const { return encodeUtf8(text_); }
+std::string TextField::text() const {
+    return encodeUtf8(text_);
+}
 
 void TextField::setText(std::string_view text) {
     // What was remembered must be sent as it is, however long.

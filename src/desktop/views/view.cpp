@@ -33,7 +33,9 @@ View::View(Depth depth) : menu_(make<Menu>()) {
     addChild(menu_, kMenuZOrder);
 }
 
-void View::open() { director().overlay().addChild(this); }
+void View::open() {
+    director().overlay().addChild(this);
+}
 
 Sprite* View::addSprite(std::string_view frame, Point center) {
     const auto sprite = make<Sprite>(frame);
@@ -82,7 +84,9 @@ ModalView::ModalView(Depth depth, std::string_view panelFrame, std::string_view 
     addSprite(titleFrame, titleCenter());
 }
 
-Point ModalView::titleCenter() const { return {panel_.midX(), panel_.maxY() - kTitleBelowTop}; }
+Point ModalView::titleCenter() const {
+    return {panel_.midX(), panel_.maxY() - kTitleBelowTop};
+}
 
 Point ModalView::footButtonCenter(int side) const {
     return {panel_.midX() + side * kButtonSpread, panel_.minY() + kButtonsAboveFoot};

@@ -30,10 +30,11 @@ protected:
 
     engine::Sprite* addSprite(std::string_view frame, engine::Point center);
     engine::Label* addLabel(const engine::Ref<engine::Label>& label, engine::Point position, engine::Color color);
-    engine::MenuItem* addButton(std::string name, std::string_view frame, engine::Point center, engine::Callback pressed);
-    /// A blank button with words on it.
-    engine::MenuItem* addButton(std::string name, std::string_view frame, const std::string& caption, engine::Point center,
+    engine::MenuItem* addButton(std::string name, std::string_view frame, engine::Point center,
                                 engine::Callback pressed);
+    /// A blank button with words on it.
+    engine::MenuItem* addButton(std::string name, std::string_view frame, const std::string& caption,
+                                engine::Point center, engine::Callback pressed);
 
 private:
     engine::Ref<engine::Menu> menu_;

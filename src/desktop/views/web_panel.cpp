@@ -26,7 +26,8 @@ Ref<Node> column(const std::vector<Paragraph>& paragraphs, float width, Align al
     const auto column = make<Node>();
     float height = kParagraphGap;
     for (const Paragraph& paragraph : paragraphs | std::views::reverse) {
-        const auto label = make<Label>(paragraph.text, paragraph.isHeading ? kHeadingSize : kBodySize, Size{width, 0}, align);
+        const auto label =
+            make<Label>(paragraph.text, paragraph.isHeading ? kHeadingSize : kBodySize, Size{width, 0}, align);
         label->setColor(paragraph.isHeading ? kHeadingColor : kBrown);
         label->setAnchorPoint({});
         label->setPositionY(height);
@@ -74,7 +75,9 @@ void WebPanel::load(const std::string& address) {
     addChild(page_);
 }
 
-bool WebPanel::onTouchBegan(const Touch& touch) { return isVisible() && area_.contains(touch.location); }
+bool WebPanel::onTouchBegan(const Touch& touch) {
+    return isVisible() && area_.contains(touch.location);
+}
 
 bool WebPanel::onWheel(int notches) {
     if (isVisible()) page_->turnWheel(notches);

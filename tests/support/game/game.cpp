@@ -13,7 +13,9 @@ Game::~Game() {
     engine::director().shutDown();
 }
 
-void Game::createPlayer(const std::string& name, int sex) { Quillmere::createSingleUser(name, sex); }
+void Game::createPlayer(const std::string& name, int sex) {
+    Quillmere::createSingleUser(name, sex);
+}
 
 bool Game::launch(desktop::Settings settings) {
     shell_ = std::make_unique<desktop::DesktopShell>(std::move(settings), [this](const std::string& address) {
@@ -59,7 +61,8 @@ bool Game::fillIn(std::string_view name, std::string_view text) {
     const engine::Ref<desktop::TextField> field = find<desktop::TextField>(name);
     if (!field) return false;
     tap(field->worldBoundingBox().center());
-    for (std::size_t bytes = field->text().size(); bytes > 0; --bytes) engine::input().keyPressed(engine::Key::Backspace);
+    for (std::size_t bytes = field->text().size(); bytes > 0; --bytes)
+        engine::input().keyPressed(engine::Key::Backspace);
     type(text);
     return true;
 }
