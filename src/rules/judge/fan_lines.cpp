@@ -10,7 +10,8 @@ using Lines = std::vector<tagFanInfo>;
 void CPublicJudge::ParseFans(const HURESULT& verdict, Lines& lines) {
     GetGroupsInfo(verdict, groupRelation_, fanRelation_);
     for (int entry = 0; entry < kFanCount; ++entry) {
-        if (verdict.fanHits[entry] > 0 && fanTable[entry].parse) (this->*fanTable[entry].parse)(verdict, lines);
+        const auto parse = fanTable[entry].parse;
+        if (verdict.fanHits[entry] > 0 && parse) (this->*parse)(verdict, lines);
     }
 }
 
