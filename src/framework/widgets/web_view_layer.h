@@ -23,6 +23,9 @@ public:
     void onBackbuttonClick();
     /// Creates the shell's view anew, under the same name.
     void delayCallInitWebView(float width, float height, float x, float y, const std::string& url, bool visible);
+    /// The shell reports neither event to the layer, and neither needs any work.
+    void closeWebView() {}
+    void webViewDidFinishLoad() {}
 
 private:
     std::string viewName_;
