@@ -101,6 +101,11 @@ bool PlayerGameData::canTing() const {
         tingInfos, [&](const auto& info) { return findTileInArray(info->discardTile, handTiles) != handTiles.end(); });
 }
 
+std::shared_ptr<TingTileInfo> PlayerGameData::tingInfoFor(const TilePtr& discard) const {
+    const auto found = std::ranges::find_if(tingInfos, [&](const auto& info) { return info->discardTile->isEqualTo(discard); });
+    return found == tingInfos.end() ? nullptr : *found;
+}
+
 TileGroupPtr PlayerGameData::tripletOf(const TilePtr& tile) const {
     const auto found = std::ranges::find_if(takeDownGroups, [&](const TileGroupPtr& meld) {
         return meld->type() == TileGroupType::Triplet && meld->containsTile(tile);

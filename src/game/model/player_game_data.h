@@ -29,6 +29,8 @@ struct PlayerGameData {
 
     /// Whether the hand holds one of the discards of tingInfos.
     bool canTing() const;
+    /// The entry of tingInfos for discarding a tile of that face, or null.
+    std::shared_ptr<TingTileInfo> tingInfoFor(const TilePtr& discard) const;
     /// The triplet that an added kong of this face extends, or null.
     TileGroupPtr tripletOf(const TilePtr& tile) const;
     static Tiles::const_iterator findTileInArray(const TilePtr& tile, const Tiles& tiles);

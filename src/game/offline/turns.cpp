@@ -1,0 +1,136 @@
+// The order of turns in an offline round, the offers, and the actions that both seats share.
+
+#include <algorithm>
+
+#include "XKit/XyranProtocol/protocol/VLMahJongProtocol.pb.h"
+#include "game/controller/controller.h"
+#include "game/model/game_context.h"
+#include "game/offline/single_game_stage.h"
+#include "game/offline/tile_kinds.h"
+#include "game/stages/commands/game_commands.h"
+#include "game/stages/common/playing_steps.h"
+
+namespace Mahjong {
+namespace {
+
+using Stage = SingleGameStageController;
+using enum ServerRequestType;
+
+constexpr int kRequestId = 0;
+/// A ready player discards without a touch, so the computer pauses to let the round be followed.
+constexpr float kPauseAfterReadyDiscard = 1.2f;
+
+}  // namespace
+
+void Stage::scheduleNextPlayer(int seat) {
+    PlayingSteps::onPlayActive(seat, {});
+    if (seat != currentGame()->bankerSeat()) isFirstTurn_ = false;
+    // The banker's first turn begins with its draw already made.
+    if (isFirstTurn_) return sendRequestDrawTileMsg(seat);
+
+    sendOffer(seat, kClaims);
+    if (seat != kOfflineOpponentSeat) return;
+    if (localPlayer()->gameData->hasTing) {
+        afterDelay(kPauseAfterReadyDiscard, [this] { majongAIChu(); });
+    } else {
+        majongAIChu();
+    }
+}
+
+void Stage::tryTakeTile(int seat, bool fromFront) {
+    if (!wall_.empty()) return playerTakeTile(seat, fromFront, then(&Stage::sendRequestDrawTileMsg, seat));
+    const auto drawnGame = std::make_shared<VLReqMahJongResult>();
+    drawnGame->set_bdrawngame(true);
+    finishRound(drawnGame);
+}
+
+void Stage::playerTakeTile(int seat, bool fromFront, Completion completion) {
+    PlayingSteps::onPlayTakeTile(seat, wall_.take(fromFront), fromFront, std::move(completion));
+    if (seat == kOfflinePlayerSeat) majongAI_.onDraw(tileKindForAI(currentGame()->paoTile()));
+}
+
+void Stage::sendRequestDrawTileMsg(int seat) {
+    sendOffer(seat, discardOptions(seat));
+    if (seat == kOfflineOpponentSeat) majongAIDraw();
+}
+
+void Stage::sendRequestDiscardTileMsg(int seat) {
+    dispatchRequest(makeOffer(seat, discardOptions(seat)));
+}
+
+ServerRequestType Stage::discardOptions(int seat) {
+    return referee_.checkTing(seat) ? Discard | Gang | Ting : Discard | Gang;
+}
+
+void Stage::sendOffer(int seat, ServerRequestType options) {
+    if (!referee_.checkHu(seat)) return dispatchRequest(makeOffer(seat, options));
+    const bool winAlone = seat == kOfflinePlayerSeat || isFirstTurn_;
+    const auto offer = makeOffer(seat, winAlone ? Win : options | Win);
+    referee_.fillHePaiInfo(seat, *offer);
+    dispatchRequest(offer);
+}
+
+std::shared_ptr<VLReqMahJongRequest> Stage::makeOffer(int seat, ServerRequestType options) {
+    const auto offer = std::make_shared<VLReqMahJongRequest>();
+    offer->set_nseat(seat);
+    offer->set_nrequestid(kRequestId);
+    offer->set_nrequesttype(static_cast<int>(options));
+    return offer;
+}
+
+void Stage::dispatchRequest(const std::shared_ptr<VLReqMahJongRequest>& message) {
+    const OfferPtr offer = GameServerRequest::requestFromMessage(message);
+    if (message->nseat() == kOfflinePlayerSeat) {
+        openOffer_ = offer;
+    } else if (!offer->checkRequestType(Win)) {
+        return;
+    }
+    currentGame()->setLastGameServerRequest(offer);
+    if (offer->requestType != 0) {
+        postNotification(NotificationType_ServerRequest);
+    } else {
+        postGameRequest(RequestType_AnswerRequest, {key::kRequestType(Pass)});
+    }
+}
+
+void Stage::playerTakeOutTile(int seat, const TilePtr& tile) {
+    PlayingSteps::onPlayTakeOutTile(seatedPlayer(seat), tile, then(&Stage::scheduleNextPlayer, otherSeat(seat)));
+}
+
+void Stage::playerChi(int seat, const TileGroupPtr& meld, Completion completion) {
+    PlayingSteps::onPlayChiTile(messageOf<VLReqMahJongChi>(ReqChiCommand(seat, kRequestId, *meld)), std::move(completion));
+    if (seat == kOfflinePlayerSeat) majongAI_.onChow(tileKindForAI(std::ranges::min(meld->tiles(), {}, &TileInfo::ID)));
+}
+
+void Stage::playerPeng(int seat, const TileGroupPtr& meld, Completion completion) {
+    PlayingSteps::onPlayPangTile(messageOf<VLReqMahJongPeng>(ReqPengCommand(seat, kRequestId, *meld)), std::move(completion));
+    if (seat == kOfflinePlayerSeat) majongAI_.onPung();
+}
+
+void Stage::playerGang(int seat, const TileGroupPtr& meld, Completion completion) {
+    PlayingSteps::onPlayGangTile(messageOf<VLReqMahJongGang>(ReqGangCommand(seat, kRequestId, *meld)), std::move(completion));
+}
+
+void Stage::playerTing(int seat, const TilePtr& tile) {
+    PlayingSteps::onPlayTingTile(messageOf<VLAckMahJongCall>(AckTingCommand(seat, kRequestId, tile->ID())), then(&Stage::afterPlayerTing, seat));
+    if (seat == kOfflinePlayerSeat) {
+        majongAI_.onReady();
+    } else {
+        showLocalHandToAI();
+    }
+}
+
+void Stage::afterPlayerTing(int seat) {
+    const PlayerPtr player = seatedPlayer(seat);
+    PlayerGameData& data = *player->gameData;
+    const auto declared = data.tingInfoFor(data.tingTile);
+    data.winTiles = declared ? declared->winTiles : WinTiles();
+    PlayingSteps::onPlayTingInfo(player, nullptr, then(&Stage::scheduleNextPlayer, otherSeat(seat)));
+}
+
+void Stage::playerDouble(int seat, Completion completion) {
+    PlayingSteps::onPlayDouble(seat, 2 * referee_.getHePaiFan(seat), std::move(completion));
+    if (seat == kOfflinePlayerSeat) majongAI_.onDouble();
+}
+
+}  // namespace Mahjong
