@@ -25,4 +25,8 @@ const ConfigTree& ConfigFilesManager::configFileOfPath(const std::string& name) 
     return emptyPtree();
 }
 
+void ConfigFilesManager::overrideConfigFile(const std::string& name, ConfigTree tree) {
+    cache_[pathForResource(name, "json")] = std::move(tree);
+}
+
 }  // namespace Quillmere

@@ -17,6 +17,9 @@ public:
     /// on the next request.
     const ConfigTree& configFileOfPath(const std::string& name);
 
+    /// Makes a tree stand for a file, as a test or a tool may. References into the tree it replaces become invalid.
+    void overrideConfigFile(const std::string& name, ConfigTree tree);
+
     /// Files are read on demand, so there is nothing to do ahead of time.
     void cacheConfigFilesUnderFolder(const std::string& /*folder*/) {}
 
