@@ -137,7 +137,8 @@ TEST_F(Round, AnEmptyWallIsADrawThatBooksNothing) {
 TEST_F(Round, AnswersThatTheOfferDoesNotAllowAreIgnored) {
     play({1, "12m 45m 777m 999m EE R", kIdleOpponent, "3m 6m"});
     const std::size_t before = wallSize();
-    const auto foreignMeld = std::make_shared<TileGroupInfo>(TileGroupType::Sequence, Tiles{held("1m"), held("2m"), held("4m")});
+    const auto foreignMeld =
+        std::make_shared<TileGroupInfo>(TileGroupType::Sequence, Tiles{held("1m"), held("2m"), held("4m")});
     game->answer(Win);
     game->answer(Chi);
     game->answer(Chi, {key::kAnswerGroup(foreignMeld)});
@@ -173,7 +174,8 @@ TEST_F(Round, AReadyHandKnowsItsWaitsAndLeavingSilencesTheRound) {
     postGameRequest(RequestType_LeaveGame);
     game->run(3);
     EXPECT_EQ(game->stage(), "singleLobby");
-    EXPECT_THAT(heard, ElementsAre(testing::Key(NotificationType_EnterSingleGame), testing::Key(NotificationType_ReadyBackToLobby)));
+    EXPECT_THAT(heard, ElementsAre(testing::Key(NotificationType_EnterSingleGame),
+                                   testing::Key(NotificationType_ReadyBackToLobby)));
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ private:
         if (!game_.isAtResult()) {
             if (!require(game_.openLobby(), "the rooms did not load")) return false;
             const Channels& rooms = gameContext().channels();
-            if (!require(game_.enterRoom(rooms[player_.below(rooms.size())]->id), "the room did not open")) return false;
+            if (!require(game_.enterRoom(rooms[player_.below(rooms.size())]->id), "the room did not open"))
+                return false;
         }
         return require(game_.startRound(), "the round did not start");
     }
@@ -84,7 +85,8 @@ private:
     void playRound() {
         const Coins coinsBefore = coinsAtTable();
         for (quietFrames_ = 0; game_.round(); game_.step()) {
-            if (!check(checkTiles(*game_.round())) || !require(++quietFrames_ < kStallFrames, "the round stalled")) return;
+            if (!check(checkTiles(*game_.round())) || !require(++quietFrames_ < kStallFrames, "the round stalled"))
+                return;
             if (player_.oneIn(kOddsToWalkOut)) {
                 ++events_["left"];
                 return leave();
@@ -108,18 +110,20 @@ private:
         signature_.add(key::kPlayerSeat.in(parameters));
         if (const TilePtr tile = key::kTile.in(parameters)) signature_.add(tile->ID());
 
-        const bool playersTurn = type == NotificationType_PlayerBecameActive && key::kPlayerSeat.in(parameters) == kOfflinePlayerSeat;
+        const bool playersTurn =
+            type == NotificationType_PlayerBecameActive && key::kPlayerSeat.in(parameters) == kOfflinePlayerSeat;
         if (playersTurn) check(checkOpponent(*game_.round()));
         if (type == NotificationType_MissionCompleted) ++events_["mission"];
-        if (type == NotificationType_EventOccur) ++events_[kEventNames[static_cast<int>(key::kEventType.in(parameters))]];
+        if (type == NotificationType_EventOccur)
+            ++events_[kEventNames[static_cast<int>(key::kEventType.in(parameters))]];
     }
 
     void report() const {
         for (const auto& [name, count] : events_) std::printf("%s=%d ", name.c_str(), count);
         std::printf("\n");
         if (!violation_.empty()) std::printf("round %d: %s\n", finished() + 1, violation_.c_str());
-        std::printf("rounds=%d wins=%d/%d draws=%d violations=%d signature=%016" PRIx64 "\n", finished(), wins_[0], wins_[1],
-                    draws_, violation_.empty() ? 0 : 1, signature_.value());
+        std::printf("rounds=%d wins=%d/%d draws=%d violations=%d signature=%016" PRIx64 "\n", finished(), wins_[0],
+                    wins_[1], draws_, violation_.empty() ? 0 : 1, signature_.value());
     }
 
     static constexpr int kResultFrames = 10;

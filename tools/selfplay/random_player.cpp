@@ -27,7 +27,8 @@ int supportOf(int kind, const rules::KindCounts& counts) {
     int support = 0;
     for (int other = 0; other < rules::kSetKinds; ++other) {
         const int gap = std::abs(other - kind);
-        const bool related = gap == 0 || (rules::isCharacter(kind) && rules::isCharacter(other) && gap < std::ssize(kWeightByGap));
+        const bool related =
+            gap == 0 || (rules::isCharacter(kind) && rules::isCharacter(other) && gap < std::ssize(kWeightByGap));
         if (related) support += kWeightByGap[gap] * (gap == 0 ? counts[other] : counts[other] > 0);
     }
     return support;
@@ -55,7 +56,8 @@ void RandomPlayer::answer(const GameServerRequest& offer) {
 }
 
 bool RandomPlayer::claim(const GameServerRequest& offer) {
-    for (const auto& [type, melds] : {std::pair{Gang, &offer.gangGroups}, {Peng, &offer.pengGroups}, {Chi, &offer.chiGroups}}) {
+    for (const auto& [type, melds] :
+         {std::pair{Gang, &offer.gangGroups}, {Peng, &offer.pengGroups}, {Chi, &offer.chiGroups}}) {
         if (!offer.checkRequestType(type) || !oneIn(kOddsToClaim)) continue;
         OfflineGame::answer(type, {key::kAnswerGroup((*melds)[below(melds->size())])});
         return true;
@@ -68,7 +70,8 @@ TilePtr RandomPlayer::chooseDiscard() {
     if (data.hasTing) return data.lastTakenTile;
     if (oneIn(kOddsToBlunder)) return data.handTiles[below(data.handTiles.size())];
     const rules::KindCounts counts = countKinds(data.handTiles);
-    return std::ranges::min(data.handTiles, {}, [&](const TilePtr& tile) { return supportOf(tileKindForAI(tile), counts); });
+    return std::ranges::min(data.handTiles, {},
+                            [&](const TilePtr& tile) { return supportOf(tileKindForAI(tile), counts); });
 }
 
 void RandomPlayer::meddle() {

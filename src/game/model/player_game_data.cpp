@@ -102,7 +102,8 @@ bool PlayerGameData::canTing() const {
 }
 
 std::shared_ptr<TingTileInfo> PlayerGameData::tingInfoFor(const TilePtr& discard) const {
-    const auto found = std::ranges::find_if(tingInfos, [&](const auto& info) { return info->discardTile->isEqualTo(discard); });
+    const auto found =
+        std::ranges::find_if(tingInfos, [&](const auto& info) { return info->discardTile->isEqualTo(discard); });
     return found == tingInfos.end() ? nullptr : *found;
 }
 

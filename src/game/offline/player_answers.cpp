@@ -48,7 +48,9 @@ Completion Stage::actionFor(const OfferPtr& offer, const Parameters& parameters)
     if (answer == Win) return then(&Stage::playerWin, kSeat);
 
     if (answer == Chi || answer == Peng || answer == Gang) {
-        const TileGroups& offered = answer == Chi ? offer->chiGroups : answer == Peng ? offer->pengGroups : offer->gangGroups;
+        const TileGroups& offered = answer == Chi    ? offer->chiGroups
+                                    : answer == Peng ? offer->pengGroups
+                                                     : offer->gangGroups;
         const TileGroupPtr meld = offeredMeld(offered, key::kAnswerGroup.in(parameters));
         return meld ? then(&Stage::localMeld, offer, meld) : nullptr;
     }

@@ -76,7 +76,8 @@ bool Stage::playerWin(int seat) {
 
 void Stage::finishRound(const std::shared_ptr<VLReqMahJongResult>& result) {
     for (int seat = 0; seat < kSeatCount; ++seat) ++seatedPlayer(seat)->playTimes;
-    PlayingSteps::onRoundFinish(GameResultInfo::infoWithMessage(result), whileCurrent([this] { switchToNextStage(kNextStep); }));
+    PlayingSteps::onRoundFinish(GameResultInfo::infoWithMessage(result),
+                                whileCurrent([this] { switchToNextStage(kNextStep); }));
 }
 
 void Stage::abandonForOnlinePlay() {

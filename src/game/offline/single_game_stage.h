@@ -22,7 +22,8 @@ public:
     const MajongAI& majongAI() const { return majongAI_; }
 
 private:
-    static constexpr ServerRequestType kClaims = ServerRequestType::Chi | ServerRequestType::Peng | ServerRequestType::Gang;
+    static constexpr ServerRequestType kClaims =
+        ServerRequestType::Chi | ServerRequestType::Peng | ServerRequestType::Gang;
 
     /// A completion that calls a member with these arguments, unless the round has been left by then.
     template <class Result, class... Formal, class... Actual>

@@ -51,7 +51,8 @@ public:
         const bool entering = key::kSceneIsEnter.in(parameters);
         switch (request->requestID()) {
         case RequestType_HomeScene:
-            if (entering && key::kLastOrNextScene.in(parameters) == sceneName::kSingleLobby) switchToNextStage(kHomePage);
+            if (entering && key::kLastOrNextScene.in(parameters) == sceneName::kSingleLobby)
+                switchToNextStage(kHomePage);
             return true;
         case RequestType_SingleLobbyScene:
             if (entering) restoreProfile();

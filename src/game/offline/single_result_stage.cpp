@@ -18,7 +18,8 @@ void bookSeat(LocalPlayerInfo& player, const GameResultInfo& result, const Chann
     const bool won = player.isSamePlayer(result.winner);
     player.setCoins(won ? result.winnerTotalScore : result.loserTotalScore);
     player.gameCoins = player.coins;
-    const float winnersExp = static_cast<float>(player.exp) + static_cast<float>(result.winnerScore) * channel.playerExp;
+    const float winnersExp =
+        static_cast<float>(player.exp) + static_cast<float>(result.winnerScore) * channel.playerExp;
     player.setExp(won ? static_cast<std::int64_t>(winnersExp) : player.exp + channel.playerLostExp);
     ++(won ? player.winCount : player.loseCount);
     player.saveInformationToLocal();
@@ -29,7 +30,8 @@ void book(const GameResultInfo& result) {
         const auto player = std::dynamic_pointer_cast<LocalPlayerInfo>(seatedPlayer(seat));
         if (player) bookSeat(*player, result, *currentGame()->channel());
     }
-    sharedAccount().reportUsage(result.winner->isLocalPlayer ? UsageEvent::OfflineRoundWon : UsageEvent::OfflineRoundLost);
+    sharedAccount().reportUsage(result.winner->isLocalPlayer ? UsageEvent::OfflineRoundWon
+                                                             : UsageEvent::OfflineRoundLost);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ void SingleTableStageController::leaveTable() {
 void SingleTableStageController::goOnline(Table table) {
     WaitingSteps::onPlayLeft(kOfflineOpponentSeat, {});
     if (table == Table::Release) gameContext().releaseCurrentGameInfo();
-    switchToNextStage(kOnlineTable, [] { postNotification(NotificationType_SingleToLink, {}, {}, OnStageSwitch::Keep); });
+    switchToNextStage(kOnlineTable,
+                      [] { postNotification(NotificationType_SingleToLink, {}, {}, OnStageSwitch::Keep); });
 }
 
 }  // namespace Mahjong

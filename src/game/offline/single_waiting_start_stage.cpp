@@ -52,7 +52,8 @@ public:
 
 private:
     static void onAINoCoin(Completion completion) {
-        WaitingSteps::onPlayLeft(kOfflineOpponentSeat, [completion = std::move(completion)] { afterAINoCoin(completion); });
+        WaitingSteps::onPlayLeft(kOfflineOpponentSeat,
+                                 [completion = std::move(completion)] { afterAINoCoin(completion); });
     }
 
     static void afterAINoCoin(const Completion& completion) {
@@ -64,8 +65,10 @@ private:
         LocalPlayerInfo& player = *localPlayer();
         giveRoomStake(player);
         player.saveInformationToLocal();
-        Quillmere::progressDismissWithSuccessAfterDelay(xyr::localized("selfNoCoin", player.coins), kTopUpNoticeSeconds);
-        postNotification(NotificationType_PlayerInfoChanged, {key::kPlayerSeat(kOfflinePlayerSeat)}, std::move(completion));
+        Quillmere::progressDismissWithSuccessAfterDelay(xyr::localized("selfNoCoin", player.coins),
+                                                        kTopUpNoticeSeconds);
+        postNotification(NotificationType_PlayerInfoChanged, {key::kPlayerSeat(kOfflinePlayerSeat)},
+                         std::move(completion));
     }
 
     Completion whenSeated(const IRequest& start) {

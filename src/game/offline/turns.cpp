@@ -98,21 +98,25 @@ void Stage::playerTakeOutTile(int seat, const TilePtr& tile) {
 }
 
 void Stage::playerChi(int seat, const TileGroupPtr& meld, Completion completion) {
-    PlayingSteps::onPlayChiTile(messageOf<VLReqMahJongChi>(ReqChiCommand(seat, kRequestId, *meld)), std::move(completion));
+    PlayingSteps::onPlayChiTile(messageOf<VLReqMahJongChi>(ReqChiCommand(seat, kRequestId, *meld)),
+                                std::move(completion));
     if (seat == kOfflinePlayerSeat) majongAI_.onChow(tileKindForAI(std::ranges::min(meld->tiles(), {}, &TileInfo::ID)));
 }
 
 void Stage::playerPeng(int seat, const TileGroupPtr& meld, Completion completion) {
-    PlayingSteps::onPlayPangTile(messageOf<VLReqMahJongPeng>(ReqPengCommand(seat, kRequestId, *meld)), std::move(completion));
+    PlayingSteps::onPlayPangTile(messageOf<VLReqMahJongPeng>(ReqPengCommand(seat, kRequestId, *meld)),
+                                 std::move(completion));
     if (seat == kOfflinePlayerSeat) majongAI_.onPung();
 }
 
 void Stage::playerGang(int seat, const TileGroupPtr& meld, Completion completion) {
-    PlayingSteps::onPlayGangTile(messageOf<VLReqMahJongGang>(ReqGangCommand(seat, kRequestId, *meld)), std::move(completion));
+    PlayingSteps::onPlayGangTile(messageOf<VLReqMahJongGang>(ReqGangCommand(seat, kRequestId, *meld)),
+                                 std::move(completion));
 }
 
 void Stage::playerTing(int seat, const TilePtr& tile) {
-    PlayingSteps::onPlayTingTile(messageOf<VLAckMahJongCall>(AckTingCommand(seat, kRequestId, tile->ID())), then(&Stage::afterPlayerTing, seat));
+    PlayingSteps::onPlayTingTile(messageOf<VLAckMahJongCall>(AckTingCommand(seat, kRequestId, tile->ID())),
+                                 then(&Stage::afterPlayerTing, seat));
     if (seat == kOfflinePlayerSeat) {
         majongAI_.onReady();
     } else {

@@ -35,7 +35,8 @@ void fixNextDeal(const Deal& deal) {
     const std::string json = Quillmere::formatText(
         R"({"enableCustomHandTiles": true, "tests": {"test%1%": {"banker": %2%, "handTiles": [[%3%], [%4%]]}}})",
         testDealIndex + 1, deal.banker, rowOf(wall, 0), rowOf(wall, 1));
-    Quillmere::ConfigFilesManager::sharedConfigManager()->overrideConfigFile(kTestDealsFile, *ConfigTree::fromJson(json));
+    Quillmere::ConfigFilesManager::sharedConfigManager()->overrideConfigFile(kTestDealsFile,
+                                                                             *ConfigTree::fromJson(json));
 }
 
 void fixMission(const std::string& name) {

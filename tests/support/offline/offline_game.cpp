@@ -14,7 +14,8 @@ class OfflineGame::Observer final : public GameControllerObserver {
 public:
     explicit Observer(OfflineGame& game) : game_(game) {}
 
-    void onNotificationWithFunction(unsigned type, const Parameters& parameters, const Completion& completion) override {
+    void onNotificationWithFunction(unsigned type, const Parameters& parameters,
+                                    const Completion& completion) override {
         game_.hear(type, parameters);
         GameControllerObserver::onNotificationWithFunction(type, parameters, completion);
     }
