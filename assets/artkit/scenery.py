@@ -84,7 +84,7 @@ def _blossom(size):
 
 def plum_branch():
     """A flowering bough with two lanterns, for the top left corner."""
-    bark = "#1d130e"
+    bark = "#4a2c1c"
     flowers = [(38, 22, 15), (70, 38, 17), (96, 20, 13), (128, 34, 16), (150, 14, 12), (176, 40, 14), (205, 27, 16),
                (236, 36, 12), (262, 22, 11), (112, 56, 12), (16, 44, 13), (190, 10, 10), (284, 30, 7), (58, 8, 11)]
     return picture(

@@ -61,8 +61,9 @@ std::string platformRoleName() {
     return Quillmere::convertStringFromGB2312ToUTF8(reply().rolename());
 }
 
-std::string platformRefusalText() {
-    return serverTextOr(reply().preservemsg(), "LoginRefused");
+void showLoginRefusal(const Completion& onAnswered) {
+    Quillmere::showMessageBoxWithCompletion(localized("LoginFail"), serverTextOr(reply().preservemsg(), "LoginRefused"),
+                                            localized("OK"), onAnswered);
 }
 
 std::optional<std::string> platformFailureText(LoginResultType result) {

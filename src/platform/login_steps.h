@@ -26,8 +26,8 @@ bool isPlatformLoggedIn();
 
 /// The role name of the last platform login, in UTF-8.
 std::string platformRoleName();
-/// Why the platform refused the login; never empty.
-std::string platformRefusalText();
+/// Tells the player why the platform refused the login.
+void showLoginRefusal(const Completion& onAnswered = {});
 /// The text of a failure other than a refusal or a required update. Nothing when the cause is that there is no network.
 std::optional<std::string> platformFailureText(LoginResultType result);
 /// Tells the player that the game is too old to play online. `onAnswered` runs after either button.

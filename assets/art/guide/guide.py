@@ -29,7 +29,7 @@ def tiles_page():
 
 def hand_page():
     groups = [("123", "顺子"), ("567", "顺子"), ("999", "刻子"), ("RRR", "刻子"), ("EE", "将牌")]
-    return panel(WIDTH, HEIGHT, "怎样和牌", "paper").over(
+    return panel(WIDTH, HEIGHT, "怎样胡牌", "paper").over(
         *(captioned(kinds, words, 43 + index * 129, 124, 39) for index, (kinds, words) in enumerate(groups)))
 
 

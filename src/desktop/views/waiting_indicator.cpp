@@ -15,6 +15,8 @@ constexpr Size kTextRoom{300, 72};
 constexpr float kIconRoom = 56;
 constexpr float kSecondsPerTurn = 1.1f;
 constexpr float kFullTurn = 360;
+/// The player goes on while an outcome shows, so it keeps to the top, clear of the buttons.
+constexpr Point kOutcomeOffset{0, 190};
 
 }  // namespace
 
@@ -30,11 +32,13 @@ WaitingIndicator::WaitingIndicator()
 
 void WaitingIndicator::showWaiting(const std::string& text, bool modal) {
     present("shell/spinner", text, modal);
+    setPosition({});
     icon_->runAction(forever(rotateBy(kSecondsPerTurn, kFullTurn)));
 }
 
 void WaitingIndicator::showOutcome(Outcome outcome, const std::string& text, double seconds) {
     present(outcome == Outcome::Success ? "shell/success" : "shell/error", text, false);
+    setPosition(kOutcomeOffset);
     runAction(sequence(delay(static_cast<float>(seconds)), removeSelf()));
 }
 

@@ -3,6 +3,7 @@
 #include "frontend/common/local_player_view.h"
 #include "game/globals.h"
 #include "game/model/game_context.h"
+#include "table-effects/common/nodes.h"
 #include "table/tiles/player_view.h"
 
 namespace Mahjong {
@@ -10,6 +11,7 @@ namespace {
 
 constexpr char kLevelButton[] = "level";
 constexpr char kUpgradeLayer[] = "upgradeLayer";
+constexpr float kBadgeTouchFactor = 2;
 
 bool editionShowsRanks() {
     return appPayType != payType::kJasko && appPayType != payType::kWexa && appPayType != payType::kFenn;
@@ -24,7 +26,8 @@ public:
         if (!DropDownDialog::initWithConfiguration(configuration)) return false;
         const PlayerInfo& player = *localPlayer();
         showCardHeader(*this);
-        showLevelBadge(player.level);
+        setButtonFrame(kLevelButton, levelBadgeFrame(player.level));
+        enlargeTouchArea(buttonOfTag(kLevelButton), kBadgeTouchFactor);
         fillLabel(*this, "playerCoinLabel", player.coins);
         fillLabel(*this, "playerMaxFanLabel", player.maxHuFans);
         fillLabel(*this, "playerPlayTimesLabel", player.playTimes);
@@ -45,18 +48,6 @@ public:
     }
 
 private:
-    void showLevelBadge(int level) {
-        Quillmere::ButtonItemSprite* button = buttonOfTag(kLevelButton);
-        const auto frame = engine::findFrame(levelBadgeFrame(level));
-        if (!button || !frame) return;
-        setButtonFrame(kLevelButton, frame->name());
-
-        // The badge is small for a finger, so it stands in the middle of a button twice its size.
-        const engine::Size badge = button->contentSize();
-        button->setContentSize(badge * 2);
-        for (const auto& image : button->children()) image->setPosition(button->contentSize().center());
-    }
-
     void setRanksShown(bool shown) {
         Layer* ranks = subLayerByName(kUpgradeLayer);
         if (!ranks) return;

@@ -134,7 +134,7 @@ void HomePageScene::onPlatformLoginFailed(LoginResultType result) {
     pending_ = {};
     if (result == LoginResultType::Maintenance) {
         Quillmere::progressDismissWithDismiss();
-        Quillmere::showMessageBoxWithCompletion(localized("LoginFail"), platformRefusalText(), localized("OK"));
+        showLoginRefusal();
     } else if (result == LoginResultType::UpdateRequired) {
         Quillmere::progressDismissWithDismiss();
         showRequiredUpdate();

@@ -3,11 +3,6 @@
 #include "framework/ui/scene.h"
 
 namespace Mahjong {
-namespace {
-
-constexpr float kTouchAreaFactor = 3;
-
-}  // namespace
 
 engine::ActionRef changeFrame(const engine::Ref<engine::SpriteFrame>& frame) {
     return engine::tween(0, [frame](engine::Node& node, float) {
@@ -20,9 +15,9 @@ void restart(engine::Node& node, const engine::ActionRef& action) {
     node.runAction(action);
 }
 
-void enlargeTouchArea(engine::MenuItem* button) {
+void enlargeTouchArea(engine::MenuItem* button, float factor) {
     if (!button) return;
-    button->setContentSize(button->contentSize() * kTouchAreaFactor);
+    button->setContentSize(button->contentSize() * factor);
     for (engine::Node* image : {button->normalImage(), button->selectedImage(), button->disabledImage()}) {
         if (!image) continue;
         image->setAnchorPoint(engine::kAnchorCenter);

@@ -13,8 +13,8 @@ engine::ActionRef changeFrame(const engine::Ref<engine::SpriteFrame>& frame);
 /// Replaces whatever the node is doing.
 void restart(engine::Node& node, const engine::ActionRef& action);
 
-/// Triples a small button's width and height, and keeps its pictures in the middle. Null is ignored.
-void enlargeTouchArea(engine::MenuItem* button);
+/// Multiplies a small button's width and height, and keeps its pictures in the middle. Null is ignored.
+void enlargeTouchArea(engine::MenuItem* button, float factor = 3);
 
 /// For a dialog that finds nothing to show: left open, it would block every other dialog unseen.
 void withdrawCurrentDialog();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/audio/audio_manager.h"
+#include "framework/bridge/device.h"
 #include "framework/bridge/message_box.h"
 #include "framework/bridge/progress.h"
 #include "framework/config/text_parsing.h"
@@ -25,6 +26,9 @@ using Quillmere::callFunctionAsync;
 constexpr char kTitleChooser[] = "changeTitle";
 constexpr const char* kDialogsClosedByBackKey[] = {kFanShow, kSmileSelection, kExitToLobby, kGameSet};
 
+/// These channels' editions log in from the home page only.
+constexpr const char* kChannelsWithoutTableLogin[] = {"nimbo", "torrel"};
+
 constexpr float kResultOpeningSeconds = 0.3f;
 constexpr float kNavigationDelay = 0.1f;
 constexpr int kMostFansWithoutBreak = 10;
@@ -37,6 +41,10 @@ void stopActionsInTree(engine::Node& node) {
 }  // namespace
 
 REGISTER_CLASS(GamePlayScene);
+
+GamePlayScene::GamePlayScene()
+    : linkFlow_(*this, {.leave = [this] { backToLobby(LeaveGameType::Back); },
+                        .setLinkButtonVisible = [this](bool visible) { uiLayer_->setLinkGameBtnVisable(visible); }}) {}
 
 bool GamePlayScene::initWithConfiguration(const Quillmere::ConfigTree& configuration) {
     if (!MahjongScene::initWithConfiguration(configuration)) return false;
@@ -58,6 +66,7 @@ void GamePlayScene::onEnter() {
     observe(NotificationType_BeingKickedOut, &GamePlayScene::onNeedBackToLobbyFunc);
     observe(NotificationType_LostConnection, &GamePlayScene::onConnectionLost);
     observeTurns();
+    linkFlow_.observe();
     announceEntry(RequestType_GamePlayScene);
 }
 
@@ -66,6 +75,7 @@ void GamePlayScene::onTransitionFinished() {
     desktopLayer_->onButton(GamePlayDesktopLayer::kChangeTitleButton, [this] { onChangeTitle(); });
     uiLayer_->onButton(GamePlayUILayer::kBackButton, [this] { backToLobby(LeaveGameType::Back); });
     uiLayer_->onButton(GamePlayUILayer::kSmileButton, [this] { showDialog(kSmileSelection); });
+    uiLayer_->onButton(GamePlayUILayer::kLinkButton, [this] { singleToLink(); });
     postGameRequest(RequestType_StartGame, {key::kStartReady(false)});
     Quillmere::progressDismissWithDismiss();
     setBackKeyEnabled(true);
@@ -126,6 +136,20 @@ bool GamePlayScene::isResultPending() const {
     return !isOnlineMode() && result && !result->drawnGame && !resultShown_;
 }
 
+void GamePlayScene::singleToLink() {
+    if (leaving_ || linkFlow_.isSwitching() || isResultPending()) return;
+    closeCurrentDialog();
+    roundInProgress_ = false;
+    endSelection();
+    linkFlow_.start();
+}
+
+void GamePlayScene::onGoOnlineFromResult() {
+    isSingleGame = false;
+    if (std::ranges::count(kChannelsWithoutTableLogin, Quillmere::getChannelName()) == 0) return singleToLink();
+    backToLobby(LeaveGameType::GoOnline);
+}
+
 void GamePlayScene::backToLobby(LeaveGameType type) {
     if (isResultPending()) {
         heldLeave_ = type;
@@ -135,6 +159,7 @@ void GamePlayScene::backToLobby(LeaveGameType type) {
         showDialog(kExitToLobby);
         return;
     }
+    linkFlow_.abandon();
     g_forceBackToLobby = true;
     if (std::exchange(leaving_, true)) return;
     Quillmere::progressShowWithStatus(
@@ -161,6 +186,7 @@ void GamePlayScene::onConnectionLost(const Parameters& parameters, const Complet
     });
     if (connection == connectionName::kLobby) {
         roundInProgress_ = false;
+        if (linkFlow_.isSwitching()) Quillmere::progressDismissWithDismiss();
         Quillmere::showMessageBoxWithCompletion(xyr::localized("ConnectionLost"), xyr::localized("ServerLostToLobby"),
                                                 xyr::localized("OK"), leave);
     } else if (connection == connectionName::kGame) {
@@ -192,6 +218,8 @@ void GamePlayScene::onDialogHandle(const std::string& dialogName, const std::str
         postGameRequest(RequestType_StartGame);
     } else if (dialogName == kGameResult && button == "exitGame") {
         backToLobby(LeaveGameType::ExitFromResult);
+    } else if (dialogName == kGameResult && button == "lianwang") {
+        onGoOnlineFromResult();
     } else if (dialogName == kExitToLobby && button == "exit") {
         // A round that has just been won must still be played to its end.
         if (!isResultPending()) roundInProgress_ = false;

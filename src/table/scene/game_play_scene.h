@@ -4,6 +4,7 @@
 #include <string>
 
 #include "table-effects/fans/fan_show_dialog.h"
+#include "table/scene/single_to_link_flow.h"
 #include "table/tiles/mahjong_scene.h"
 
 namespace Mahjong {
@@ -28,6 +29,8 @@ inline constexpr char kGameSet[] = "gameSet";
 /// whole, the dialogs, the local player's turn and the way off the table.
 class GamePlayScene : public MahjongScene {
 public:
+    GamePlayScene();
+
     bool initWithConfiguration(const Quillmere::ConfigTree& configuration) override;
 
     /// Asks the stage to leave the table; during a round it asks the player first.
@@ -60,6 +63,8 @@ private:
     /// An offline round has been won, but its coins have not changed hands yet.
     bool isResultPending() const;
     void replaceDialog(const std::string& name);
+    void singleToLink();
+    void onGoOnlineFromResult();
     void onChangeTitle();
     void onSendSmile(const std::string& tag);
 
@@ -83,6 +88,7 @@ private:
     GamePlayEffectLayer* effectLayer_ = nullptr;
     PlayerInfoLayer* seatPanels_ = nullptr;
     FanShowDialog::Pages fanPages_;
+    SingleToLinkFlow linkFlow_;
 
     bool roundInProgress_ = false;
     bool resultShown_ = false;
