@@ -11,6 +11,9 @@ find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 
+# The JNI binding is built only where there is a JDK; a headless one, without AWT, is enough.
+find_package(JNI QUIET COMPONENTS JVM)
+
 if(MAHJONG_TESTS)
     find_package(GTest REQUIRED)
     find_package(benchmark REQUIRED)

@@ -31,16 +31,30 @@ function(mahjong_library name)
     target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE} INTERFACE $<TARGET_OBJECTS:${name}>)
 endfunction()
 
+function(mahjong_link_whole name)
+    # Through a go-between: an object library that is linked directly would bring its objects twice.
+    add_library(${name}_uses INTERFACE)
+    target_link_libraries(${name}_uses INTERFACE ${ARGN})
+    target_link_libraries(${name} PRIVATE ${name}_uses)
+    add_dependencies(${name} assets)
+endfunction()
+
 # mahjong_program(<name> [USES <target>...])
 function(mahjong_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
     mahjong_folder_sources(sources)
     add_executable(${name} ${sources})
-    # Through a go-between: an object library that is linked directly would bring its objects twice.
-    add_library(${name}_uses INTERFACE)
-    target_link_libraries(${name}_uses INTERFACE ${arg_USES})
-    target_link_libraries(${name} PRIVATE ${name}_uses)
-    add_dependencies(${name} assets)
+    mahjong_link_whole(${name} ${arg_USES})
+endfunction()
+
+# mahjong_module(<name> USES <target>...)
+#
+# A library that is loaded at run time.
+function(mahjong_module name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
+    mahjong_folder_sources(sources)
+    add_library(${name} MODULE ${sources})
+    mahjong_link_whole(${name} ${arg_USES})
 endfunction()
 
 # mahjong_test(<name> [USES <target>...])

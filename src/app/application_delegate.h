@@ -14,6 +14,9 @@ public:
     /// Time and sound stand still; connections stay open.
     void onBackground() override;
     void onForeground() override;
+
+private:
+    engine::Timer storeWatch_;
 };
 
 /// What a host calls whenever its drawing surface has been created: the first call launches the game, and a later one

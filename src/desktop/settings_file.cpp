@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <sstream>
 
+// Silences a deprecation notice in boost's own JSON reader.
+#define BOOST_BIND_GLOBAL_PLACEHOLDERS
 #include <boost/property_tree/json_parser.hpp>
 
 #include "desktop/services/password_cipher.h"

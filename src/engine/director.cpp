@@ -1,5 +1,6 @@
 #include "engine/director.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -13,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr float kDefaultFrameInterval = 0.025f;
+/// A longer gap between frames, as after the background or a suspended machine, counts as this long.
+constexpr double kLongestFrame = 0.25;
 
 std::function<void(const std::string&, const std::string&)> messageBoxPresenter;
 
@@ -54,6 +57,11 @@ void Director::tick(float elapsed) {
     drainReleasePool();
     audio::decodeNext();
     userDefaults().flushIfDue();
+}
+
+void Director::tickByClock() {
+    const double now = Clock::monotonic();
+    tick(static_cast<float>(std::clamp(now - std::exchange(lastTickTime_, now), 0.0, kLongestFrame)));
 }
 
 void Director::startSceneChange() {
@@ -121,8 +129,13 @@ void Director::shutDown() {
 }
 
 Director& director() {
-    static Director instance;
-    return instance;
+    // Never destroyed: a host that exits without `shutDown` must not run the game's code on what exit has left.
+    static union Immortal {
+        Director director;
+        Immortal() : director() {}
+        ~Immortal() {}
+    } instance;
+    return instance.director;
 }
 
 void showMessageBox(const std::string& message, const std::string& title) {

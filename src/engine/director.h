@@ -56,6 +56,8 @@ public:
 
     /// One frame without its drawing: scene change, actions, per-frame callbacks, timers, release pool, saving.
     void tick(float elapsed);
+    /// The same with the time that the clock has counted since the last such frame.
+    void tickByClock();
     void draw(Canvas& canvas);
     /// Makes whatever draws forget its copies of the textures, as is needed after losing a graphics context.
     void reloadTextures() { ++textureGeneration_; }
@@ -78,6 +80,7 @@ private:
     float fadeElapsed_ = 0;
     Ref<Node> overlay_;
     float frameInterval_;
+    double lastTickTime_ = 0;
     std::uint64_t frameCount_ = 0;
     unsigned textureGeneration_ = 0;
     bool paused_ = false;

@@ -41,7 +41,7 @@ int play(desktop::Settings settings, const std::string& dataFolder) {
     const auto window = engine::Window::open(xyr::localized("shell_windowTitle"), "resource/textures/icon.png", error);
     if (!window) return fail("cannot open a window (is there a display?): " + error);
 
-    // A folder that cannot be made or written is no reason not to play; the shell tells the player of it.
+    // A folder that cannot be made or written is no reason not to play; the game tells the player of it.
     engine::files::setWritableFolder(dataFolder);
     engine::userDefaults().open(engine::files::writableFolder());
     engine::audio::open();

@@ -25,8 +25,7 @@ public:
           answer_(std::move(answer)),
           hasNoButton_(!message.noTitle.empty()) {
         setName("messageBox");
-        const auto title =
-            make<Label>(message.title.empty() ? xyr::localized("shell_notice") : message.title, kTitleSize);
+        const auto title = make<Label>(message.title.empty() ? xyr::localized("Tip") : message.title, kTitleSize);
         shrinkToFit(*addLabel(title, titleCenter() + kTitleLift, kGold), kTitleRoom);
 
         const auto text = make<Label>(message.text, kTextSize, Size{kTextRoom.width, 0}, Align::Center);
@@ -35,7 +34,7 @@ public:
         text_ = make<ScrollArea>(kTextArea, text, kGold);
         addChild(text_);
 
-        const std::string& yesTitle = message.yesTitle.empty() ? xyr::localized("shell_ok") : message.yesTitle;
+        const std::string& yesTitle = message.yesTitle.empty() ? xyr::localized("OK") : message.yesTitle;
         addButton("shellYes", "shell/button_red", yesTitle, footButtonCenter(hasNoButton_ ? 1 : 0),
                   [this] { finish(true); });
         if (hasNoButton_) {

@@ -2,27 +2,13 @@
 
 #include "desktop/views/create_user_form.h"
 #include "engine/director.h"
-#include "engine/files.h"
-#include "engine/user_defaults.h"
 #include "kit/text/string_buffer.h"
 #include "shell/web_address.h"
 
 namespace desktop {
-namespace {
 
 using namespace engine;
 using xyr::localized;
-
-const char* messageKeyOf(StoreProblem problem) {
-    switch (problem) {
-    case StoreProblem::Damaged: return "shell_storeDamaged";
-    case StoreProblem::Unreadable: return "shell_storeUnreadable";
-    case StoreProblem::CannotSave: break;
-    }
-    return "shell_storeCannotSave";
-}
-
-}  // namespace
 
 ShellViews::ShellViews(Browser browser)
     : browser_(std::move(browser)),
@@ -30,10 +16,7 @@ ShellViews::ShellViews(Browser browser)
       indicator_(make<WaitingIndicator>()) {
     setMessageBoxPresenter(
         [this](const std::string& text, const std::string& title) { showPlainMessage(text, title); });
-    watch_.everyFrame([this](float) {
-        reportStoreProblem();
-        hideWebPanelsOfFormerScene();
-    });
+    watch_.everyFrame([this](float) { hideWebPanelsOfFormerScene(); });
 }
 
 ShellViews::~ShellViews() {
@@ -120,12 +103,6 @@ void ShellViews::closeWebPanel(const std::string& name) {
 
 void ShellViews::openInBrowser(const std::string& address) {
     if (!browser_(address)) indicator_->showOutcome(WaitingIndicator::Outcome::Error, localized("shell_noBrowser"));
-}
-
-void ShellViews::reportStoreProblem() {
-    if (const std::optional<StoreProblem> problem = userDefaults().takeProblem()) {
-        showMessage({.text = localized(messageKeyOf(*problem), files::writableFolder())});
-    }
 }
 
 void ShellViews::hideWebPanelsOfFormerScene() {

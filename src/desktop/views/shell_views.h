@@ -45,7 +45,6 @@ private:
     void showPlainMessage(const std::string& text, const std::string& title);
     void forgetRegistrationSoon();
     void openInBrowser(const std::string& address);
-    void reportStoreProblem();
     void hideWebPanelsOfFormerScene();
 
     Browser browser_;

@@ -25,12 +25,21 @@ struct Offscreen::Parts {
     Renderer renderer;
 };
 
-Offscreen::Offscreen(float scale) : parts_(std::make_unique<Parts>(kDesignSize * scale)) {}
+Offscreen::Offscreen(Size pixels) : parts_(std::make_unique<Parts>(pixels)) {}
 
 Offscreen::~Offscreen() = default;
 
 void Offscreen::draw() {
     parts_->renderer.drawFrame();
+}
+
+std::span<const std::uint32_t> Offscreen::pixels() const {
+    const Bitmap& bitmap = parts_->bitmap;
+    return {bitmap.row(0), bitmap.row(bitmap.height())};
+}
+
+Point Offscreen::toDesign(Point pixel) const {
+    return parts_->renderer.toDesign(pixel);
 }
 
 Color Offscreen::colorAt(Point point) const {

@@ -20,8 +20,6 @@ namespace {
 constexpr float kPreferredScale = 1.5f;
 constexpr float kSmallestScale = 0.5f;
 constexpr float kShareOfScreen = 0.9f;
-/// A longer gap, such as a suspended machine leaves, counts as this long.
-constexpr double kLongestFrame = 0.25;
 constexpr double kMillisecondsPerSecond = 1000;
 
 /// Keeps SDL's video running.
@@ -131,14 +129,11 @@ Window::Window(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
 Window::~Window() = default;
 
 void Window::run() {
-    double lastFrame = Clock::monotonic();
-    double nextFrame = lastFrame;
+    double nextFrame = Clock::monotonic();
     while (!director().hasEnded()) {
         handleEvents();
-        const double now = Clock::monotonic();
-        const double elapsed = std::min(now - std::exchange(lastFrame, now), kLongestFrame);
         if (!director().isInBackground()) {
-            director().tick(static_cast<float>(elapsed));
+            director().tickByClock();
             present();
         }
         const double finished = Clock::monotonic();

@@ -21,11 +21,9 @@ public:
     /// Runs frames at the director's rate until the game ends or the window is closed.
     void run();
 
-    /// The two halves of a frame around `Director::tick`, for a host that keeps its own pace.
+private:
     void handleEvents();
     void present();
-
-private:
     void handle(const SDL_Event& event);
     void followTextEntry();
 

@@ -189,7 +189,7 @@ std::vector<std::string> Harness::soundsLooping() const {
 }
 
 const Offscreen& Harness::picture(int scale) {
-    Offscreen& offscreen = pictures_.try_emplace(scale, scale).first->second;
+    Offscreen& offscreen = pictures_.try_emplace(scale, kDesignSize * scale).first->second;
     offscreen.draw();
     return offscreen;
 }
