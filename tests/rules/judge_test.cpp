@@ -128,6 +128,23 @@ TEST_F(Judge, ListsTheWaitsOfEachDiscard) {
     EXPECT_EQ(question.stones[0].id, kPlaceholder);
 }
 
+TEST_F(Judge, EachWaitIsWorthWhatTheWinOnItScores) {
+    for (const char* hand : {"11122334556789m", "22334455667788m", "11123344455m EEE", "[123m] 11233445566m"}) {
+        question = questionOf(hand);
+        std::vector<tagCallInfo> entries;
+        ASSERT_EQ(judge.CheckTing(question, entries), kWins) << hand;
+        for (const tagCallInfo& entry : entries) {
+            CHECKPARAM won = question;
+            *std::ranges::find(won.stones, entry.discardId, &STONE::id) = question.stones[0];
+            for (const auto& win : std::span(entry.wins, entry.winCount)) {
+                won.stones[0] = stoneOfId(win.tileId);
+                judge.CheckWin(won, verdict);
+                EXPECT_EQ(win.points, verdict.totalPoints) << hand << " " << textOf({entry.discardId, win.tileId});
+            }
+        }
+    }
+}
+
 TEST_F(Judge, WildTilesTakeTheirBestValue) {
     const std::pair<const char*, Fan> cases[] = {
         {"[123m] [456m] 79m SS EEE B", Fan::PureStraight},          // within a chow

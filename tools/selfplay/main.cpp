@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/clock.h"
+#include "engine/user_defaults.h"
 #include "framework/config/text_parsing.h"
 #include "selfplay/invariants.h"
 #include "selfplay/random_player.h"
@@ -42,6 +43,9 @@ private:
 class Session {
 public:
     explicit Session(unsigned seed) : player_(seed) {
+        // In memory: waiting for the disk after each round would take longer than playing it.
+        engine::userDefaults().open({});
+        game_.ensureProfile();
         engine::Clock::setWall(seed * kSecondsPerSeed);
         game_.listen([this](unsigned type, const Parameters& parameters) { hear(type, parameters); });
     }

@@ -50,6 +50,15 @@ bool HandShape::mayBeCompleteWith(const STONE& stone) const {
     return larger.mayBeComplete();
 }
 
+bool HandShape::isMeldsAround(const STONE& pair) const {
+    if (sizes_[pair.color] % kMeldSize != 2) return false;
+    for (int color = 0; color < kColorCount; ++color) {
+        const std::uint64_t taken = color == pair.color ? std::uint64_t{2} << pair.what * kRankBits : 0;
+        if (!splitsIntoMelds(counts_[color] - taken, isSuit(color))) return false;
+    }
+    return true;
+}
+
 void HandShape::add(const STONE& stone) {
     counts_[stone.color] += std::uint64_t{1} << stone.what * kRankBits;
     ++sizes_[stone.color];
@@ -63,15 +72,17 @@ bool HandShape::isAllPairs() const {
 
 bool HandShape::isMeldsAndPair() const {
     int pairColor = -1;
-    for (int color = kColorCount - 1; color >= 0; --color) {
-        const int loose = sizes_[color] % kMeldSize;
-        if (loose == 2 && pairColor < 0) {
-            pairColor = color;
-        } else if (loose != 0 || !splitsIntoMelds(counts_[color], isSuit(color))) {
-            return false;
-        }
+    int loose = 0;
+    for (int color = 0; color < kColorCount; ++color) {
+        const int left = sizes_[color] % kMeldSize;
+        loose += left;
+        pairColor = left == 2 ? color : pairColor;
     }
-    return pairColor >= 0 && splitsAroundPair(counts_[pairColor], isSuit(pairColor));
+    if (loose != 2 || pairColor < 0) return false;
+    for (int color = kColorCount - 1; color >= 0; --color) {
+        if (color != pairColor && !splitsIntoMelds(counts_[color], isSuit(color))) return false;
+    }
+    return splitsAroundPair(counts_[pairColor], isSuit(pairColor));
 }
 
 }  // namespace rules

@@ -17,6 +17,8 @@ public:
     bool mayBeComplete() const;
     /// The same for the hand with one tile more.
     bool mayBeCompleteWith(const STONE& stone) const;
+    /// Whether the hand is melds once a pair of that tile, which it holds, is taken out.
+    bool isMeldsAround(const STONE& pair) const;
 
 private:
     void add(const STONE& stone);

@@ -173,12 +173,22 @@ private:
         int first;
         int second;
     };
+    /// A tile that a hand may be waiting for, and how it fared when it was last tried.
+    struct Wait {
+        static constexpr int kUntried = -1;
+
+        STONE tile;
+        int place;  ///< In the sorted hand.
+        int answer;
+        int points;
+    };
 
     /// Whether the melds and flowers, and the stones from `firstSlot` on, are within their ranges.
     static bool inRange(const CHECKPARAM& question, int firstSlot = 0);
     bool holdsWild(std::span<const STONE> stones) const;
 
-    int judgeHand(const CHECKPARAM& question, HURESULT& result);
+    Tiles sortedHand(const CHECKPARAM& question) const;
+    int judgeHand(const Tiles& tiles, HURESULT& result);
     int CheckSevenPairs(const Tiles& tiles, HURESULT& best, int& fourAlike);
     int pairUpWilds(int from, HURESULT& trial, HURESULT& best);
     int CheckNormal(const Tiles& tiles, int exposed, HURESULT& best);
@@ -186,7 +196,8 @@ private:
     int EnumerateHunFans(int exposed, HURESULT& trial, HURESULT& best);
     int fillWildLeaf(int exposed, HURESULT& trial, HURESULT& best);
     int keepIfBetter(HURESULT& trial, HURESULT& best);
-    int findWins(CHECKPARAM& question, tagCallInfo& entry);
+    std::span<Wait> possibleWaits(std::span<const STONE> held, Wait* storage) const;
+    void tryWait(CHECKPARAM& question, Wait& wait);
 
     // What the checks and the details read of the verdict being scored. Whatever is out of range counts 0.
 

@@ -34,23 +34,26 @@ int CPublicJudge::CheckWin(const CHECKPARAM& question, HURESULT& result) {
     if (InvalidParam(question) || !inRange(question) || isOverfull(question)) return kIncomplete;
     currentParam_ = &question;
     if (holdsWild(stonesOf(question)) || HandShape(stonesOf(question)).mayBeComplete()) {
-        return judgeHand(question, result);
+        return judgeHand(sortedHand(question), result);
     }
     startVerdict(question, result);
     return kIncomplete;
 }
 
-int CPublicJudge::judgeHand(const CHECKPARAM& question, HURESULT& result) {
-    startVerdict(question, result);
-
-    Tiles tiles;
+CPublicJudge::Tiles CPublicJudge::sortedHand(const CHECKPARAM& question) const {
+    Tiles tiles{.naturals = question.stoneCount};
     std::ranges::copy(stonesOf(question), tiles.stones);
     Sort(tiles.stones, question.stoneCount);
+    for (; tiles.naturals > 0 && IsHun(tiles.stones[tiles.naturals - 1]); --tiles.naturals) ++tiles.wilds;
+    return tiles;
+}
+
+int CPublicJudge::judgeHand(const Tiles& tiles, HURESULT& result) {
+    const CHECKPARAM& question = *currentParam_;
+    startVerdict(question, result);
+    if (tiles.wilds > kCopies) return kIncomplete;
     handRelation_ = {};
     GetStonesRelation(tiles.stones, question.stoneCount, handRelation_);
-    tiles.wilds = handRelation_.wildCount;
-    tiles.naturals = question.stoneCount - tiles.wilds;
-    if (tiles.wilds > kCopies) return kIncomplete;
 
     int fourAlike = 0;
     const int asPairs = CheckSevenPairs(tiles, result, fourAlike);
@@ -119,7 +122,9 @@ int CPublicJudge::CheckNormal(const Tiles& tiles, int exposed, HURESULT& best) {
     int answer = kIncomplete;
     PairCandidate pairs[kHandSize];
     CQuadrantTree tree;
+    const HandShape shape(std::span(tiles.stones, tiles.naturals));
     for (const auto [first, second] : std::span(pairs, EnumerateJong(tiles, pairs))) {
+        if (tiles.wilds == 0 && !shape.isMeldsAround(tiles.stones[first])) continue;
         STONEGROUP pair{{tiles.stones[first], tiles.stones[second]}, kPair};
         UseHun(pair.stones[1], pair.stones[0].color, pair.stones[0].what);
 
@@ -183,41 +188,50 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
     currentParam_ = &question;
 
     int answer = kIncomplete;
-    bool previousWasUseless = false;
+    Wait storage[kKindCount];
+    std::span<Wait> waits;
     const STONE first = question.stones[0];
     for (int slot = 0; slot < (oneShort ? 1 : question.stoneCount); ++slot) {
         const STONE discard = question.stones[slot];
-        if (IsHun(discard) || (previousWasUseless && IsSameStone(discard, question.stones[slot - 1]))) continue;
+        if (IsHun(discard)) continue;
+        const bool newKind = slot == 0 || !IsSameStone(discard, question.stones[slot - 1]);
+        question.stones[slot] = first;
+        if (newKind) waits = possibleWaits(stonesOf(question).subspan(1), storage);
 
         tagCallInfo entry{discard.id};
-        question.stones[slot] = first;
-        const int afterDiscard = findWins(question, entry);
+        for (Wait& wait : waits) {
+            tryWait(question, wait);
+            if (wait.answer == kWins) entry.wins[entry.winCount++] = {wait.tile.id, wait.points};
+            answer = std::min(answer, wait.answer);
+        }
+        if (entry.winCount > 0) entries.push_back(entry);
         question.stones[0] = first;
         question.stones[slot] = discard;
-
-        previousWasUseless = afterDiscard == kIncomplete;
-        answer = std::min(answer, afterDiscard);
-        if (entry.winCount > 0) entries.push_back(entry);
     }
     return answer;
 }
 
-/// Tries each kind of the two-player set in slot 0.
-int CPublicJudge::findWins(CHECKPARAM& question, tagCallInfo& entry) {
-    const std::span<const STONE> held = stonesOf(question).subspan(1);
+/// The kinds of the two-player set that may complete the tiles held.
+std::span<CPublicJudge::Wait> CPublicJudge::possibleWaits(std::span<const STONE> held, Wait* storage) const {
     const bool anyWild = holdsWild(held);
     const HandShape shape(held);
-
-    int answer = kIncomplete;
+    Wait* end = storage;
     for (int color : {kCharacters, kWinds, kDragons}) {
         for (const STONE& kind : std::span(kKindTable).subspan(GetValue(color, 0), ranksOf(color))) {
-            if ((!anyWild && !shape.mayBeCompleteWith(kind)) || IsHun(kind)) continue;
-            question.stones[0] = kind;
-            HURESULT verdict;
-            const int withKind = judgeHand(question, verdict);
-            if (withKind == kWins) entry.wins[entry.winCount++] = {kind.id, verdict.totalPoints};
-            answer = std::min(answer, withKind);
+            if ((anyWild || shape.mayBeCompleteWith(kind)) && !IsHun(kind)) *end++ = {kind, Wait::kUntried};
         }
     }
-    return answer;
+    return {storage, end};
+}
+
+/// After discarding another copy of the same kind, the verdict differs only if the winning tile sorts elsewhere.
+void CPublicJudge::tryWait(CHECKPARAM& question, Wait& wait) {
+    question.stones[0] = wait.tile;
+    const Tiles tiles = sortedHand(question);
+    const auto place = std::ranges::find(tiles.stones, wait.tile.id, &STONE::id) - tiles.stones;
+    if (place == wait.place) return;
+    HURESULT verdict;
+    wait.place = static_cast<int>(place);
+    wait.answer = judgeHand(tiles, verdict);
+    wait.points = verdict.totalPoints;
 }

@@ -25,11 +25,7 @@ private:
 };
 
 OfflineGame::OfflineGame(const std::string& dataFolder) : Harness(dataFolder) {
-    using namespace xyr::middleware;
-    if (CXyrDBQueryCommand::queryStringForKey("localPlayer.roleName").empty()) {
-        CXyrDBSaveCommand::saveStringForKey("localPlayer.roleName", "Player");
-        CXyrDBSaveCommand::saveIntegerForKey("localPlayer.scores", kStartingCoins);
-    }
+    ensureProfile();
     AsyncCallManager::getAsyncCallManager().start();
     setCurrentGameModeType(GameModeType_SinglePlayer);
     const auto controller = getstGameController() = std::make_shared<GameController>();
@@ -41,6 +37,14 @@ OfflineGame::~OfflineGame() {
     AsyncCallManager::getAsyncCallManager().stop();
     getstGameController() = nullptr;
     *sharedTaskManager() = {};
+}
+
+void OfflineGame::ensureProfile() {
+    using namespace xyr::middleware;
+    if (CXyrDBQueryCommand::queryStringForKey("localPlayer.roleName").empty()) {
+        CXyrDBSaveCommand::saveStringForKey("localPlayer.roleName", "Player");
+        CXyrDBSaveCommand::saveIntegerForKey("localPlayer.scores", kStartingCoins);
+    }
 }
 
 bool OfflineGame::openLobby() {

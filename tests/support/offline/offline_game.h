@@ -20,9 +20,11 @@ public:
     static constexpr int kStartingCoins = 100'000;
     using Listener = std::function<void(unsigned notification, const Mahjong::Parameters&)>;
 
-    /// A data folder without a profile gets a new one.
     explicit OfflineGame(const std::string& dataFolder = {});
     ~OfflineGame() override;
+
+    /// Stores a new player's profile unless there is one; the constructor has done so.
+    static void ensureProfile();
 
     /// Hears every notification, before it is completed in the next frame.
     void listen(Listener listener) { listener_ = std::move(listener); }
