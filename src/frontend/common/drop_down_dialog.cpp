@@ -5,16 +5,13 @@
 namespace Mahjong {
 namespace {
 
-constexpr engine::Point kAboveScreen{0, kWindowHeight};
 constexpr float kLateButtonDelay = 0.5f;
 constexpr float kLateButtonFadeTime = 0.4f;
 
 }  // namespace
 
 void DropDownDialog::show(const Handler& handler) {
-    Dialog::show(handler);
-    setPosition(kAboveScreen);
-    slideTo(this, {}, dropTime_);
+    SlidingDialog::show(handler);
     for (const std::string& tag : lateButtons()) {
         setButtonVisible(tag, true);
         fadeUp(buttonOfTag(tag), kLateButtonFadeTime, kLateButtonDelay);
@@ -22,8 +19,7 @@ void DropDownDialog::show(const Handler& handler) {
 }
 
 void DropDownDialog::close() {
-    Dialog::close();
-    slideTo(this, kAboveScreen, riseTime_);
+    SlidingDialog::close();
     for (const std::string& tag : lateButtons()) setButtonVisible(tag, false);
 }
 

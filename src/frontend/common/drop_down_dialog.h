@@ -3,30 +3,24 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/dialog.h"
+#include "table-effects/common/sliding_dialog.h"
 
 namespace Mahjong {
 
-/// A dialog that drops in from the top of the screen and goes back up to close.
-class DropDownDialog : public Quillmere::Dialog {
+/// A sliding dialog some of whose buttons appear only once it has landed.
+class DropDownDialog : public SlidingDialog {
 public:
     using Dialog::show;
     void show(const Handler& handler) override;
     void close() override;
-    bool isDelayDialog() const override { return true; }
 
 protected:
     static constexpr float kDropTime = 0.6f;
 
     explicit DropDownDialog(float dropTime = kDropTime, float riseTime = kDropTime)
-        : dropTime_(dropTime), riseTime_(riseTime) {}
+        : SlidingDialog({dropTime, riseTime, std::nullopt}) {}
 
-    /// The buttons that appear only once the dialog has landed.
     virtual std::vector<std::string> lateButtons() const { return {Quillmere::kDelayCloseTag}; }
-
-private:
-    float dropTime_;
-    float riseTime_;
 };
 
 }  // namespace Mahjong

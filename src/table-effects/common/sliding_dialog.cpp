@@ -17,10 +17,9 @@ void SlidingDialog::show(const Handler& handler) {
     Dialog::show(handler);
     setPosition(kAboveWindow);
     runAction(easeExponentialOut(moveTo(timing_.slideIn, {})));
-    clearBackdrop();
-    if (backLayer()) {
+    if (clearBackdrop()) {
         backLayer()->runAction(
-            sequence(delay(timing_.backdropDelay), easeSineIn(fadeTo(kBackdropFadeTime, kBackdropOpacity))));
+            sequence(delay(*timing_.backdropDelay), easeSineIn(fadeTo(kBackdropFadeTime, kBackdropOpacity))));
     }
 }
 
@@ -30,10 +29,11 @@ void SlidingDialog::close() {
     clearBackdrop();
 }
 
-void SlidingDialog::clearBackdrop() {
-    if (!backLayer()) return;
+bool SlidingDialog::clearBackdrop() {
+    if (!backLayer() || !timing_.backdropDelay) return false;
     backLayer()->stopAllActions();
     backLayer()->setOpacity(0);
+    return true;
 }
 
 }  // namespace Mahjong

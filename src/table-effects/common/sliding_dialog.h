@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/ui/dialog.h"
 
 namespace Mahjong {
@@ -16,15 +18,16 @@ protected:
     /// In seconds.
     struct Timing {
         float slideIn;
-        /// The backdrop moves with the dialog, so it stays clear until the dialog has all but arrived.
-        float backdropDelay;
         float slideOut;
+        /// If given, the backdrop stays clear for so long while the dialog arrives, and again while it leaves.
+        std::optional<float> backdropDelay;
     };
 
     explicit SlidingDialog(Timing timing) : timing_(timing) {}
 
 private:
-    void clearBackdrop();
+    /// False, doing nothing, unless there is a backdrop that waits for the dialog.
+    bool clearBackdrop();
 
     Timing timing_;
 };

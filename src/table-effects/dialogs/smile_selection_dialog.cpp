@@ -6,7 +6,7 @@ namespace {
 /// One button for each smiley, tagged with its id.
 class SmileSelectionDialog : public SlidingDialog {
 public:
-    SmileSelectionDialog() : SlidingDialog({.slideIn = 0.4f, .backdropDelay = 0.3f, .slideOut = 0.5f}) {}
+    SmileSelectionDialog() : SlidingDialog({.slideIn = 0.4f, .slideOut = 0.5f, .backdropDelay = 0.3f}) {}
 };
 
 }  // namespace

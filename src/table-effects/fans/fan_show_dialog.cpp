@@ -15,7 +15,7 @@ constexpr bool isPage(int index) {
 
 REGISTER_CLASS(FanShowDialog);
 
-FanShowDialog::FanShowDialog() : SlidingDialog({.slideIn = 0.6f, .backdropDelay = 0.5f, .slideOut = 0.8f}) {}
+FanShowDialog::FanShowDialog() : SlidingDialog({.slideIn = 0.6f, .slideOut = 0.8f, .backdropDelay = 0.5f}) {}
 
 void FanShowDialog::setFanList(const Pages& pages) {
     for (int index = 0; index < kFanPageCount; ++index) setFanList(pages[index], index);
