@@ -192,7 +192,7 @@ TEST_F(Result, ADrawMovesOnByItselfUnlessItIsClosed) {
 TEST_F(Result, ANewLevelIsAnnounced) {
     endRoundWithWin(me, {kHalfFlush}, 600);
     const int highest = Quillmere::configFile("singlePlayer/levels").get("maxLevel", 0);
-    for (const auto& [level, text] : {std::pair{3, "升到 3 级！"}, {highest, "满级"}}) {
+    for (const auto& [level, text] : {std::pair{3, "升到 3 级"}, {highest, "满级"}}) {
         open();
         me->level = level;
         play(NotificationType_LevelChange);

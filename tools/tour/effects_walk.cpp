@@ -53,8 +53,8 @@ void shootNotification(Tour& tour, const std::string& name, NotificationType typ
 }
 
 void shootEvent(Tour& tour, const std::string& name, GameEventType event, const PlayerPtr& player, float seconds) {
-    shootNotification(tour, name, NotificationType_EventOccur,
-                      {key::kEventType(event), key::kPlayerSeat(player->seat)}, seconds);
+    shootNotification(tour, name, NotificationType_EventOccur, {key::kEventType(event), key::kPlayerSeat(player->seat)},
+                      seconds);
     tour.run(2);
 }
 

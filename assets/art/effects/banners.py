@@ -3,7 +3,7 @@
 import math
 
 from artkit import palette as p
-from artkit.lettering import GOLD_INK, IVORY_INK, SKY_INK, display_text, lettering, text
+from artkit.lettering import IVORY_INK, RED_INK, SKY_INK, display_text, lettering, text
 from artkit.medals import around, cloud_wings, medal, rosette
 from artkit.ornaments import glow, rays, sparkle
 from artkit.svg import blur, circle, group, line, linear, picture, rect
@@ -20,7 +20,7 @@ CLAIMS = (
     ("eat/chi", "吃", "jade", IVORY_INK),
     ("threeCards/peng", "碰", "blue", SKY_INK),
     ("fourCards/gang", "杠", "red", IVORY_INK),
-    ("waitForWin/ting", "听", "jade", GOLD_INK),
+    ("waitForWin/ting", "听", "gold", RED_INK),
 )
 
 

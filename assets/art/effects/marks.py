@@ -3,7 +3,7 @@
 import math
 
 from artkit import palette as p
-from artkit.lettering import lettering
+from artkit.lettering import lettering, text
 from artkit.ornaments import GILT
 from artkit.svg import blur, linear, path, picture, rect
 from artkit.widgets import round_button
@@ -39,11 +39,17 @@ def fire(height, outer, inner, phase):
     )
 
 
+def starting_multiple(multiple):
+    """White and bold, because it is shown at less than a third of its opacity."""
+    return picture(68, 34, rect(0, 0, 68, 34, 8, fill="#fff"),
+                   text(f"{multiple}倍", 34, 17, 26, "#000", stroke="#000", stroke_width=1))
+
+
 def frames():
-    yield "gamePlay/gameUI/ting", round_button(46, "blue", words="听")
+    yield "gamePlay/gameUI/ting", round_button(46, "gold", words="听")
     yield "gamePlay/gameUI/fan", lettering("番", 18)
     for multiple in MULTIPLES:
-        yield f"gamePlay/gameUI/x{multiple}", lettering(f"{multiple}倍", 32)
+        yield f"gamePlay/gameUI/x{multiple}", starting_multiple(multiple)
     for level, colours in enumerate(FIRES, 1):
         for step in range(FIRE_FRAMES):
             yield f"gamePlay/actionEffect/fire{level}_{step + 1}", fire(*colours, math.tau * step / FIRE_FRAMES)

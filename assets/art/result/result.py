@@ -2,7 +2,7 @@
 
 from artkit import palette as p
 from artkit import tiles
-from artkit.lettering import IVORY_INK, SLATE_INK, display_text, lettering
+from artkit.lettering import IVORY_INK, SLATE_INK, display_text, lettering, text
 from artkit.medals import cloud_wings, medal, rosette
 from artkit.ornaments import coin, glow, ingot, rays, sparkle
 from artkit.svg import line, picture
@@ -58,6 +58,8 @@ def frames():
     yield f"{FOLDER}/zi_jinbi", coin(32)
     yield f"{FOLDER}/zi_fen", lettering("分", 26, IVORY_INK)
     yield f"{FOLDER}/doubled_notice", badge("双方同意加倍，即将开始下一局", 320, 34)
+    yield f"{FOLDER}/balance", well(300, 38, 19).over(text("本局输赢", 52, 19, 17, p.GOLD_LIGHT))
+    yield f"{FOLDER}/level_plaque", title_plaque("", 180).scaled(1.5)
     yield f"{FOLDER}/drawn", drawn_emblem()
     for name, words in SPECIAL_FANS.items():
         yield f"{FOLDER}/special/{name}", tally(words)

@@ -39,7 +39,7 @@ std::string multiplierText(const Multipliers& multipliers, const Quillmere::Conf
     if (multipliers.missionMultiple != 0) {
         text = formatText(patterns.text("taskDouble", "%1% X %2%"), text, multipliers.missionMultiple);
     }
-    return text + " =";
+    return (text.empty() ? patterns.text("noDouble") : text) + " =";
 }
 
 }  // namespace Mahjong

@@ -19,6 +19,7 @@ struct Multipliers {
 Multipliers multipliersOf(const PlayerPtr& winner);
 
 /// The factors and an equals sign, in the patterns "gameDouble", "beginDouble" and "taskDouble" of `patterns`.
+/// "noDouble" stands for no factor at all.
 std::string multiplierText(const Multipliers& multipliers, const Quillmere::ConfigTree& patterns);
 
 }  // namespace Mahjong

@@ -45,6 +45,13 @@ constexpr float kLevelSettleTime = 0.3f;
 constexpr float kLevelHoldTime = 0.3f;
 constexpr float kLevelFadeTime = 1.0f;
 
+void popUpAndFade(Node& node) {
+    node.setVisible(true);
+    node.setScale(kLevelFirstScale);
+    node.runAction(sequence(scaleTo(kLevelGrowTime, kLevelPeakScale), scaleTo(kLevelSettleTime, 1),
+                            delay(kLevelHoldTime), fadeOut(kLevelFadeTime)));
+}
+
 }  // namespace
 
 REGISTER_CLASS(GameResult_Winlayer);
@@ -207,10 +214,8 @@ void GameResult_Winlayer::announceLevel(int level) {
 
     const bool isHighest = level == Quillmere::configFile("singlePlayer/levels").get("maxLevel", 0);
     label->setText(isHighest ? kHighestLevelText : formatText(label->text(), level));
-    label->setVisible(true);
-    label->setScale(kLevelFirstScale);
-    label->runAction(sequence(scaleTo(kLevelGrowTime, kLevelPeakScale), scaleTo(kLevelSettleTime, 1),
-                              delay(kLevelHoldTime), fadeOut(kLevelFadeTime)));
+    popUpAndFade(*label);
+    if (auto* plaque = objectByName("changeLevelPlaque")) popUpAndFade(*plaque);
 
     if (const Ref<Sprite> flash = flashAnimation->spriteOfFrame(0)) {
         flash->setAnchorPoint(kAnchorCenter);

@@ -80,7 +80,7 @@ PAGES = (
      (78, "345 777 EEE GG 12 3")),
 )
 
-TOP_ROW, ROW_HEIGHT = 402, 44
+LIST_TOP, LIST_HEIGHT = 424, 352
 HAND_RIGHT, TILE_STEP, GROUP_GAP = 770, 24, 4
 FIRST_TAB, TAB_STEP, TAB_ROW = 72, 82, 48
 BROWN, RED, IVORY = "{74,42,20}", "{168,35,29}", "{255,251,238}"
@@ -112,7 +112,7 @@ def block(group):
 def page(fans):
     objects, hands = [], []
     for row, (fan, hand) in enumerate(fans):
-        y = TOP_ROW - ROW_HEIGHT * row
+        y = round(LIST_TOP - LIST_HEIGHT * (row + 0.5) / len(fans))
         if row % 2 == 0:
             objects.append(sprite("stripe", 400, y))
         objects += [label(f"{definition(fan)['fan']}番", 20, RED, 92, y, anchor=1),
