@@ -6,6 +6,7 @@
 #include "game/controller/parameter_keys.h"
 #include "game/globals.h"
 #include "support/round_states/round_states.h"
+#include "support/table/table_player.h"
 #include "table-effects/fans/fan_show_layer.h"
 #include "table-effects/panels/win_tiles_layer.h"
 #include "table/tiles/table_model.h"
@@ -28,14 +29,12 @@ Quillmere::Scene& scene() {
     return *Quillmere::Scene::currentScene();
 }
 
-bool sitDown(Tour& tour) {
-    tour.createPlayer();
-    return tour.launchToHomePage() && tour.tap("localGame") && tour.waitForScene("singleLobby") &&
-           tour.tap("chuduanchang") && tour.waitForScene("gamePlay") && tour.tap("start");
+bool startRound(Tour& tour) {
+    return TablePlayer(tour).sitDown() && tour.tap("start");
 }
 
-bool sitDownAndDeal(Tour& tour) {
-    if (!sitDown(tour) || !tour.runUntil([] { return localOffer() != nullptr; })) return false;
+bool reachFirstTurn(Tour& tour) {
+    if (!startRound(tour) || !tour.runUntil([] { return localOffer() != nullptr; })) return false;
     tour.run(kSettleTime);
     scene().closeCurrentDialog();
     return true;
@@ -72,7 +71,7 @@ void setDoublings(const PlayerPtr& player, int count, std::int64_t fans) {
 }  // namespace
 
 TOUR_WALK(effects) {
-    REQUIRE(sitDown(tour));
+    REQUIRE(startRound(tour));
     REQUIRE(tour.runUntil([&] { return tour.showsFrame("gamePlay/actionEffect/banker10"); }));
     tour.shoot("banker");
     REQUIRE(tour.runUntil([&] { return tour.showsFrame("gamePlay/dice/white_roll4"); }));
@@ -101,7 +100,7 @@ TOUR_WALK(effects) {
 }
 
 TOUR_WALK(tablePanels) {
-    REQUIRE(sitDownAndDeal(tour));
+    REQUIRE(reachFirstTurn(tour));
     for (const std::string mission : {"gangWhite", "ting", "doubleTwice"}) {
         startMission(mission);
         shootNotification(tour, "mission-" + mission, NotificationType_NewMissionReceived);
@@ -138,7 +137,7 @@ TOUR_WALK(tablePanels) {
 }
 
 TOUR_WALK(fans) {
-    REQUIRE(sitDownAndDeal(tour) && tour.tap("showFan"));
+    REQUIRE(reachFirstTurn(tour) && tour.tap("showFan"));
     shootAfter(tour, kSettleTime, "page0");
     for (int page = 1; page < kFanPageCount; ++page) {
         REQUIRE(tour.tap(std::to_string(page)));
@@ -147,7 +146,7 @@ TOUR_WALK(fans) {
 }
 
 TOUR_WALK(results) {
-    REQUIRE(sitDownAndDeal(tour));
+    REQUIRE(reachFirstTurn(tour));
     const PlayerPtr me = localPlayer();
     const PlayerPtr opponent = opponentPlayer();
     endRoundWithWin(me, kModestFans, 900);

@@ -55,7 +55,8 @@ def heavenly_emblem():
 def doubling_band():
     """Half the size it is shown at."""
     def fading(colour, opacity):
-        return linear((0, colour, 0), (0.25, colour, opacity), (0.75, colour, opacity), (1, colour, 0), direction=(1, 0))
+        return linear((0, colour, 0), (0.25, colour, opacity), (0.75, colour, opacity), (1, colour, 0),
+                      direction=(1, 0))
 
     return picture(400, 66, rect(0, 2, 400, 62, fill=fading(p.LACQUER_DARK, 0.94)),
                    rect(0, 1, 400, 1.5, fill=fading(p.GOLD, 1)), rect(0, 63.5, 400, 1.5, fill=fading(p.GOLD, 1)))
@@ -75,7 +76,8 @@ def frames():
     yield f"{folder}/double/jia", picture(96, 108, display_text("加", 48, 52, 88))
     yield f"{folder}/double/bei", picture(96, 108, display_text("倍", 48, 52, 88))
     yield f"{folder}/double/glow", glow(120)
-    yield f"{folder}/double/blur", picture(100, 56, text("加倍", 50, 28, 40, p.GOLD_LIGHT, filter=blur(1.6), opacity=0.35))
+    yield f"{folder}/double/blur", picture(
+        100, 56, text("加倍", 50, 28, 40, p.GOLD_LIGHT, filter=blur(1.6), opacity=0.35))
     for count in range(1, MOST_DOUBLINGS + 1):
         words = lettering(f"第{count}次", 34, IVORY_INK)
         for step, scale in enumerate(COUNT_SCALES, 1):

@@ -33,7 +33,8 @@ def title_chooser():
 
 def frames():
     yield "gamePlay/winRequest/panel", card(400, 146, "red", 16).over(
-        well(232, 36, 18).centred(200, 62), ingot(48).centred(48, 62, rotate=-10), ingot(48).centred(352, 62, rotate=10))
+        well(232, 36, 18).centred(200, 62),
+        ingot(48).centred(48, 62, rotate=-10), ingot(48).centred(352, 62, rotate=10))
     yield "gamePlay/winRequest/win", button("胡牌", 150, 54, "gold")
     yield "gamePlay/winRequest/win_disabled", button("胡牌", 150, 54, "slate")
     yield "gamePlay/winRequest/double", button("加倍", 150, 54, "jade")
