@@ -38,6 +38,8 @@ inline constexpr int kCopiesPerFace = 4;
 /// A hand between turns, and with the tile just drawn.
 inline constexpr int kHandSize = 13;
 inline constexpr int kFullHandSize = 14;
+/// A kong counts as three tiles of a hand too: its fourth is made up by the replacement draw.
+inline constexpr int kMeldSize = 3;
 inline constexpr int kMaxMelds = 4;
 
 constexpr bool isSeat(int seat) {

@@ -46,6 +46,10 @@ int withinTileSet(int count) {
 void restoreLooseTiles(PlayerInfo& player, const SavedSeat& saved) {
     player.gameData->clean();
     player.startNewRoundWithTileValues(stoneIdsOf(saved.hand));
+    // With melds laid down a full hand has fewer than fourteen tiles, but still ends in the one just drawn.
+    if (saved.hand.size() % kMeldSize == kFullHandSize % kMeldSize) {
+        player.gameData->lastTakenTile = player.gameData->heldTiles.back();
+    }
     player.gameData->setThrownTiles(tilesWithIDs(stoneIdsOf(saved.discards), player.seat));
 }
 

@@ -9,9 +9,6 @@
 namespace Mahjong {
 namespace {
 
-/// A kong counts as three tiles of a hand too: its fourth is made up by the replacement draw.
-constexpr int kMeldSize = 3;
-
 bool isFace(int id) {
     return isKnownFace(static_cast<TileId>(id));
 }
