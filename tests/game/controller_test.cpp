@@ -1,0 +1,217 @@
+#include "game/client.h"
+#include "support/loopback/packet_server.h"
+
+namespace Mahjong {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> events;
+
+/// Logs what the controller asks of it under its configured name, and keeps the completions of packet 1.
+class LoggingStage final : public MahjongStageController {
+public:
+    using MahjongStageController::afterDelay;
+
+    bool initializeWithProperties(const Quillmere::ConfigTree& properties) override {
+        name_ = properties.text("name");
+        return !name_.empty();
+    }
+
+    void willLeaveStage() override {
+        log("left");
+        MahjongStageController::willLeaveStage();
+    }
+
+    bool processRequest(const RequestPtr& request) override {
+        log(RequestType_Desc[request->requestID()]);
+        return MahjongStageController::processRequest(request);
+    }
+
+    bool processMessageFromConnectionFunc(const std::string&, const Packet& packet, const Completion& done) override {
+        log("packet " + std::to_string(packet.messageId));
+        if (packet.messageId == 1) kept = done;
+        return packet.messageId == 1;
+    }
+
+    void onConnectionDisconnected(const std::string& connection) override { log("lost " + connection); }
+
+    Completion kept;
+
+private:
+    void log(const std::string& event) const { events.push_back(name_ + " " + event); }
+
+    std::string name_;
+};
+
+REGISTER_CLASS(LoggingStage);
+
+class ControllerTest : public GameTest, public Client {
+public:
+    ControllerTest() : Client(harness) {
+        controller().startStages("a", treeOf(R"({
+            "a": {"class": "LoggingStage", "properties": {"name": "a"}, "next": ["b", "absent", "unknown", "refusing"]},
+            "b": {"class": "LoggingStage", "properties": {"name": "b"}},
+            "unknown": {"class": "NoSuchStage"},
+            "refusing": {"class": "LoggingStage"}})"));
+        events.clear();
+    }
+
+    static LoggingStage& current() { return dynamic_cast<LoggingStage&>(*controller().currentStageControler()); }
+    static void switchToB() { controller().switchToNextStageWithCompletionFunc(0, {}); }
+    static Completion logging(const std::string& event) {
+        return [event] { events.push_back(event); };
+    }
+};
+
+TEST_F(ControllerTest, AFailedSwitchCompletesAtOnceAndKeepsTheStage) {
+    for (const int index : {-1, 1, 2, 3, 4}) {
+        events.clear();
+        controller().switchToNextStageWithCompletionFunc(index, logging("done"));
+        EXPECT_THAT(events, ElementsAre("done")) << index;
+        EXPECT_EQ(stage(), "a");
+    }
+}
+
+TEST_F(ControllerTest, ThePosterContinuesOnlyAfterEveryObserver) {
+    const auto silent = std::make_shared<GameControllerObserver>();
+    controller().addObserver(silent);
+    screen->holding = {NotificationType_CastDice};
+    postNotification(NotificationType_CastDice, {key::kDices({2, 5})}, logging("done"));
+    harness.step(10);
+    EXPECT_EQ(screen->last(NotificationType_CastDice, key::kDices), Dices(2, 5));
+    EXPECT_THAT(events, IsEmpty());
+
+    screen->release();
+    harness.step();
+    EXPECT_THAT(events, ElementsAre("done"));
+}
+
+TEST_F(ControllerTest, TheFirstHandlerOfATypeStaysUntilItIsRemoved) {
+    GameControllerObserver observer;
+    const auto handler = [](const char* name) { return [name](auto&, auto&) { events.emplace_back(name); }; };
+    for (const char* name : {"first", "second"}) observer.addFuncNotificationHandler(0, handler(name));
+    observer.onNotificationWithFunction(0, {}, {});
+    observer.removeFuncNotificationHandler(0);
+    observer.addFuncNotificationHandler(0, handler("third"));
+    observer.onNotificationWithFunction(0, {}, {});
+    EXPECT_THAT(events, ElementsAre("first", "third"));
+}
+
+TEST_F(ControllerTest, AStageThatWasLeftDoesNothing) {
+    const auto outlived = current().shared_from_this();
+    postNotification(NotificationType_CastDice, {}, logging("dropped"), OnStageSwitch::Drop);
+    postNotification(NotificationType_RoundFinish, {}, logging("kept"), OnStageSwitch::Keep);
+    current().afterDelay(0.5f, logging("delayed"));
+    postGameRequest(RequestType_StartGame);
+    switchToB();
+    harness.run(1);
+    EXPECT_THAT(events, ElementsAre("a left", "kept"));
+}
+
+TEST_F(ControllerTest, LeavingAndPurchaseResultsOutliveASwitch) {
+    postGameRequest(RequestType_LeaveGame);
+    postGameRequest(RequestType_XyranRechargeResult, {key::kRechargeResult(-1)});
+    switchToB();
+    harness.step();
+    EXPECT_THAT(events, ElementsAre("a left", "b RequestType_LeaveGame", "b RequestType_XyranRechargeResult"));
+    EXPECT_EQ(screen->last(NotificationType_XyranRechargeResult, key::kRechargeResult), -1);
+}
+
+class ConnectionTest : public ControllerTest {
+public:
+    static bool connect(int port, const std::string& host = support::kLoopbackHost) {
+        return controller().connectToServerWithCompletion(
+            "link", host, port, [](bool connected) { events.emplace_back(connected ? "up" : "failed"); });
+    }
+
+    void open() {
+        connect(server.port());
+        harness.step(5);
+        ASSERT_THAT(std::exchange(events, {}), ElementsAre("up"));
+    }
+
+    void send(std::initializer_list<std::uint32_t> ids) {
+        for (const std::uint32_t id : ids) server.send(server.peers().back(), {id, 0, {}});
+        harness.step(10);
+    }
+
+    support::PacketServer server;
+};
+
+TEST_F(ConnectionTest, APacketWaitsForTheCompletionOfTheOneBefore) {
+    open();
+    send({7, 1, 1, 8});
+    EXPECT_THAT(events, ElementsAre("a packet 7", "a packet 1"));
+
+    const Completion first = current().kept;
+    first();
+    harness.step(5);
+    first();
+    harness.step(5);
+    EXPECT_EQ(events.size(), 3) << "a repeated completion must not release the next packet";
+
+    Completion(current().kept)();
+    harness.step();
+    EXPECT_EQ(events.back(), "a packet 8");
+}
+
+TEST_F(ConnectionTest, APacketWhoseCompletionASwitchDropsIsReleased) {
+    open();
+    send({1, 8});
+    postNotification(NotificationType_PlayerSendSmile, {}, std::exchange(current().kept, nullptr));
+    switchToB();
+    harness.step(10);
+    EXPECT_THAT(events, ElementsAre("a packet 1", "a left", "b packet 8"));
+}
+
+TEST_F(ConnectionTest, ACompletionOfAnEndedConnectionDoesNotTouchItsSuccessor) {
+    open();
+    send({1});
+    const Completion stale = current().kept;
+    controller().closeConnectionWithCompletion("link", [&] { connect(server.port()); });
+    harness.step(10);
+    send({1, 8});
+    stale();
+    harness.step(5);
+    EXPECT_THAT(events, ElementsAre("a packet 1", "up", "a packet 1"));
+}
+
+TEST_F(ConnectionTest, AFailedConnectReportsOnceAndFreesTheName) {
+    const int refusing = server.port();
+    server.stopListening();
+    for (const auto& [host, port] : {std::pair{"127.0.0.1", refusing}, {"localhost", 80}, {"", 80}, {"127.0.0.1", 0},
+                                     {"127.0.0.1", 65536 + refusing}}) {
+        EXPECT_TRUE(connect(port, host));
+        harness.step(5);
+        EXPECT_THAT(std::exchange(events, {}), ElementsAre("failed")) << host << ":" << port;
+        EXPECT_FALSE(controller().sendPacketByName("link", 1, 0, nullptr));
+    }
+}
+
+TEST_F(ConnectionTest, EveryCloseCompletesAndNoneCountsAsADrop) {
+    connect(server.port());
+    EXPECT_FALSE(connect(server.port())) << "the name is in use";
+    for (const char* name : {"link", "link", "unused"}) {
+        controller().closeConnectionWithCompletion(name, logging(std::string("closed ") + name));
+    }
+    harness.step(10);
+    EXPECT_THAT(events, testing::UnorderedElementsAre("failed", "closed link", "closed link", "closed unused"));
+}
+
+TEST_F(ConnectionTest, ADropIsReportedUnlessANewerConnectionHasTheName) {
+    open();
+    server.peers().back()->close();
+    harness.step(5);
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("a lost link"));
+
+    open();
+    server.peers().back()->close();
+    ASSERT_TRUE(harness.runUntil([] { return !controller().isConnection("link"); }));
+    open();
+    EXPECT_TRUE(controller().isConnection("link"));
+}
+
+}  // namespace
+}  // namespace Mahjong
