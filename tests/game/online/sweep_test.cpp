@@ -10,7 +10,7 @@ namespace {
 
 using Packets = std::vector<support::Packet>;
 
-constexpr unsigned kEventfulSeed = 1;
+constexpr unsigned kEventfulSeed = 157;
 
 /// A visit in which the n-th packet that the servers say passes through `interfere`.
 class Visit : public OnlineClient {
@@ -74,8 +74,6 @@ public:
 
     Packets undisturbed;
 };
-
-TEST_F(GameTest, FindSeed) { for (unsigned seed=1; seed<400; ++seed) { Visit v(harness, seed); v.play(); std::set<unsigned> ids; for (auto&p: v.said) ids.insert(p.messageId); bool ok=true; for (auto id: {GameCommand::kChi, GameCommand::kPeng, GameCommand::kGang, GameCommand::kCall,GameCommand::kCallInfo, GameCommand::kDouble, GameCommand::kResult}) ok&=ids.contains(id); if (ok) printf("seed %u %zu dbl %zu\n", seed, v.said.size(), v.servers.game.count(GameCommand::kDouble)); } }
 
 TEST_F(SweepTest, ACutAtAnyPacketEndsInTheLobbyAndResumesToTheServersTable) {
     int resumed = 0;
