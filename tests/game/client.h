@@ -126,6 +126,8 @@ inline std::vector<int> idsOf(const Tiles& tiles) {
     return ids;
 }
 
-inline Quillmere::ConfigTree treeOf(const std::string& json) { return Quillmere::ConfigTree::fromJson(json).value(); }
+inline Quillmere::ConfigTree treeOf(const std::string& json) {
+    return Quillmere::ConfigTree::fromJson(json).value();
+}
 
 }  // namespace Mahjong

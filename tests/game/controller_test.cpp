@@ -181,7 +181,10 @@ TEST_F(ConnectionTest, ACompletionOfAnEndedConnectionDoesNotTouchItsSuccessor) {
 TEST_F(ConnectionTest, AFailedConnectReportsOnceAndFreesTheName) {
     const int refusing = server.port();
     server.stopListening();
-    for (const auto& [host, port] : {std::pair{"127.0.0.1", refusing}, {"localhost", 80}, {"", 80}, {"127.0.0.1", 0},
+    for (const auto& [host, port] : {std::pair{"127.0.0.1", refusing},
+                                     {"localhost", 80},
+                                     {"", 80},
+                                     {"127.0.0.1", 0},
                                      {"127.0.0.1", 65536 + refusing}}) {
         EXPECT_TRUE(connect(port, host));
         harness.step(5);

@@ -11,8 +11,8 @@ public:
     static std::shared_ptr<Mission> activated(const std::string& event, const std::string& condition,
                                               const std::string& parameters) {
         auto mission = missionFromConfig(treeOf(R"({"name": "m", "title": "t", "event": ")" + event +
-                                                R"(", "condition": {"name": ")" + condition +
-                                                R"(", "parameters": {)" + parameters + "}}}"));
+                                                R"(", "condition": {"name": ")" + condition + R"(", "parameters": {)" +
+                                                parameters + "}}}"));
         mission->active();
         return mission;
     }
@@ -74,7 +74,8 @@ TEST_F(MissionTest, AMeldCountsByItsKindItsFaceAndWhoGaveTheTile) {
     };
     for (const Case& each : cases) {
         const std::string type = std::to_string(each.configuredType);
-        const auto mission = activated(each.event, "GAME_CARD_GROUP", R"("Card": 64, "Int": 1, "CardGroupType": )" + type);
+        const auto mission =
+            activated(each.event, "GAME_CARD_GROUP", R"("Card": 64, "Int": 1, "CardGroupType": )" + type);
         EXPECT_EQ(layDown(*mission, 0, each.group), each.met) << "case " << &each - cases;
     }
 }

@@ -30,10 +30,11 @@ TEST_F(ModelTest, ClaimsListEveryMeldThatADiscardCompletes) {
 
 TEST_F(ModelTest, AMeldTakesOnlyItsOwnTilesFromAHiddenHand) {
     deal(1, std::vector(13, kHidden));
-    const std::pair<TileGroupPtr, int> steps[] = {
-        {meld(Sequence, {0x01, 0x11, 0x21}), 11},         {meld(Triplet, {0x41, 0x42, 0x43}), 9},
-        {meld(AddedKong, {0x41, 0x42, 0x43, 0x44}), 8},   {meld(ExposedKong, {0x51, 0x52, 0x53, 0x54}), 5},
-        {meld(ConcealedKong, std::vector(4, kHidden)), 1}};
+    const std::pair<TileGroupPtr, int> steps[] = {{meld(Sequence, {0x01, 0x11, 0x21}), 11},
+                                                  {meld(Triplet, {0x41, 0x42, 0x43}), 9},
+                                                  {meld(AddedKong, {0x41, 0x42, 0x43, 0x44}), 8},
+                                                  {meld(ExposedKong, {0x51, 0x52, 0x53, 0x54}), 5},
+                                                  {meld(ConcealedKong, std::vector(4, kHidden)), 1}};
     for (const auto& [group, left] : steps) {
         data(1).takeDownTiles(group);
         EXPECT_EQ(data(1).handTiles.size(), left);

@@ -39,7 +39,9 @@ bool OnlineClient::startRound(const support::FixedDeal& deal) {
     return sitDown() && postGameRequest(RequestType_GetReady) && awaitOffer();
 }
 
-bool OnlineClient::leave() { return ask(RequestType_LeaveGame, NotificationType_ReadyBackToLobby); }
+bool OnlineClient::leave() {
+    return ask(RequestType_LeaveGame, NotificationType_ReadyBackToLobby);
+}
 
 bool OnlineClient::resume() {
     return enterLobby() && ask(RequestType_BreakPlay, NotificationType_BreakPlay) &&
@@ -118,7 +120,8 @@ void OnlineClient::expectSameTableAsServer() const {
         EXPECT_EQ(data.doubleCount, truth.doubles);
         ASSERT_EQ(data.takeDownGroups.size(), truth.melds.size());
         for (std::size_t index = 0; index < truth.melds.size(); ++index) {
-            EXPECT_THAT(idsOf(data.takeDownGroups[index]->tiles()), UnorderedElementsAreArray(truth.melds[index].tiles));
+            EXPECT_THAT(idsOf(data.takeDownGroups[index]->tiles()),
+                        UnorderedElementsAreArray(truth.melds[index].tiles));
             EXPECT_EQ(stoneGroupStyleOf(data.takeDownGroups[index]->type()), truth.melds[index].type);
         }
     }

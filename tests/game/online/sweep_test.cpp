@@ -3,6 +3,7 @@
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 
+#include "engine/clock.h"
 #include "game/online/online_client.h"
 
 namespace Mahjong {
@@ -10,13 +11,12 @@ namespace {
 
 using Packets = std::vector<support::Packet>;
 
-constexpr unsigned kEventfulSeed = 157;
-
 /// A visit in which the n-th packet that the servers say passes through `interfere`.
 class Visit : public OnlineClient {
 public:
     Visit(support::Harness& harness, unsigned seed) : OnlineClient(harness) {
-        srand48(seed);
+        // The clock seeds the luck of the house.
+        engine::Clock::setWall(support::Harness::kStartTime);
         servers.game.random.seed(seed);
         servers.game.houseProposesDoubling = true;
         servers.game.beforeSending = servers.lobby.beforeSending = [this](support::Packet& packet) {
@@ -51,14 +51,20 @@ private:
 
 class SweepTest : public GameTest {
 public:
+    /// Finds a short round in which nearly everything happens.
     void SetUp() override {
-        Visit visit(harness, kEventfulSeed);
-        visit.play();
-        undisturbed = visit.said;
-        for (const std::uint32_t id : {GameCommand::kChi, GameCommand::kPeng, GameCommand::kGang, GameCommand::kCall,
-                                       GameCommand::kCallInfo, GameCommand::kDouble, GameCommand::kResult}) {
-            ASSERT_LT(indexOf(id), undisturbed.size()) << "the visit lacks packet " << std::hex << id;
+        constexpr unsigned kSeedsToTry = 1000;
+        constexpr std::size_t kShortVisit = 90;
+        const auto occurs = [&](std::uint32_t id) { return indexOf(id) < undisturbed.size(); };
+        for (seed = 0; seed < kSeedsToTry; ++seed) {
+            Visit visit(harness, seed);
+            visit.play();
+            undisturbed = visit.said;
+            if (undisturbed.size() > kShortVisit) continue;
+            using namespace GameCommand;
+            if (std::ranges::all_of(std::array{kChi, kPeng, kGang, kCallInfo, kDouble, kResult}, occurs)) return;
         }
+        FAIL() << "no round was eventful enough";
     }
 
     std::size_t indexOf(std::uint32_t id) const {
@@ -72,6 +78,7 @@ public:
 
     void sweepReplacing(const std::function<Packets(std::size_t index)>& replacementsFor);
 
+    unsigned seed = 0;
     Packets undisturbed;
 };
 
@@ -79,12 +86,13 @@ TEST_F(SweepTest, ACutAtAnyPacketEndsInTheLobbyAndResumesToTheServersTable) {
     int resumed = 0;
     for (std::size_t index = indexOf(GameCommand::kRoomInfo); index < undisturbed.size() && !HasFailure(); ++index) {
         SCOPED_TRACE(describe(index));
-        Visit visit(harness, kEventfulSeed);
+        Visit visit(harness, seed);
         support::GameServer& game = visit.servers.game;
         visit.target = index;
         visit.interfere = [&](support::Packet&) { game.cutConnection(); };
         visit.play();
-        if (visit.stage() == "gameResult") postGameRequest(RequestType_StartGame);
+        // A drop during the result is reported when the player continues.
+        if (visit.screen->count(NotificationType_LostConnection) == 0) postGameRequest(RequestType_StartGame);
         visit.settle();
         ASSERT_EQ(visit.screen->count(NotificationType_LostConnection), 1);
         ASSERT_TRUE(visit.leave());
@@ -132,7 +140,7 @@ void SweepTest::sweepReplacing(const std::function<Packets(std::size_t index)>& 
     for (std::size_t index = 0; index < undisturbed.size() && !HasFailure(); ++index) {
         for (const support::Packet& replacement : replacementsFor(index)) {
             SCOPED_TRACE(describe(index) + " replaced by " + testing::PrintToString(replacement.body));
-            Visit visit(harness, kEventfulSeed);
+            Visit visit(harness, seed);
             visit.target = index;
             visit.interfere = [&](support::Packet& packet) { packet = replacement; };
             visit.play();

@@ -14,7 +14,8 @@ using enum ServerRequestType;
 constexpr char kHopelessHand[] = "1 2 4 5 7 8 9 E S W N R G";
 
 const FixedDeal kWinOnTheDeal{.player = "123 456 789 EEE B", .house = kHopelessHand, .draws = "B"};
-const FixedDeal kHouseWins{.player = kHopelessHand, .house = "123 456 789 EEE B", .draws = "B", .playerIsBanker = false};
+const FixedDeal kHouseWins{
+    .player = kHopelessHand, .house = "123 456 789 EEE B", .draws = "B", .playerIsBanker = false};
 /// The player declares ready on a north wind and draws the winning white dragon after the house's turn.
 const FixedDeal kReadyThenDrawn{.player = "123 456 789 EEE B", .house = kHopelessHand, .draws = "N S B"};
 

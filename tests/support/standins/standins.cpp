@@ -16,7 +16,7 @@ Standins::Standins() {
     platform.loginReply.set_activeurl(web.url(WebServer::kActivityPath));
 }
 
-std::map<std::string, std::string> Standins::settings() const {
+std::map<std::string, std::string, std::less<>> Standins::settings() const {
     using namespace shell::settings;
     return {
         {std::string(kPlatformAddress), kLoopbackHost},

@@ -15,7 +15,7 @@ struct Standins {
     Standins();
 
     /// The settings that point a client at these servers, by their keys in shell/settings.h.
-    std::map<std::string, std::string> settings() const;
+    std::map<std::string, std::string, std::less<>> settings() const;
 
     PlatformServer platform;
     Wallet wallet{platform.loginReply};

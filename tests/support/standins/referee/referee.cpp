@@ -16,7 +16,9 @@ using Occasion = Offer::Occasion;
 
 constexpr int kNoMoreDoubling = 1;
 
-bool contains(const TileIds& tiles, int tile) { return std::ranges::count(tiles, tile) > 0; }
+bool contains(const TileIds& tiles, int tile) {
+    return std::ranges::count(tiles, tile) > 0;
+}
 
 template <class Message, class Ids>
 Message meldMessage(int seat, int tile, const TileIds& tiles, Ids* (Message::*list)()) {
@@ -98,8 +100,10 @@ bool Referee::allows(const Move& move) const {
     const auto isAtHand = [&](int tile) { return tile == offer_.tile || contains(seat.hand, tile); };
     return std::ranges::any_of(offer_.melds, [&](const Move& meld) {
         const auto isAvailable = [&](int tile) { return contains(meld.tiles, tile) || isAtHand(tile); };
-        return meld.operation == move.operation && std::ranges::is_permutation(meld.tiles, move.tiles, {}, kindOf, kindOf) &&
-               std::ranges::all_of(move.tiles, isAvailable) && (offer_.isOwnTurn() || contains(move.tiles, offer_.tile));
+        return meld.operation == move.operation &&
+               std::ranges::is_permutation(meld.tiles, move.tiles, {}, kindOf, kindOf) &&
+               std::ranges::all_of(move.tiles, isAvailable) &&
+               (offer_.isOwnTurn() || contains(move.tiles, offer_.tile));
     });
 }
 

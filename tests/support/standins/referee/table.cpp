@@ -50,7 +50,9 @@ CHECKPARAM questionAbout(const TileIds& hand, const std::vector<Meld>& melds) {
     return question;
 }
 
-Mahjong::Tiles asTiles(const TileIds& ids) { return Mahjong::tilesWithIDs(ids, Mahjong::kNoSeat); }
+Mahjong::Tiles asTiles(const TileIds& ids) {
+    return Mahjong::tilesWithIDs(ids, Mahjong::kNoSeat);
+}
 
 void addMoves(std::vector<Move>& moves, Operation operation, const Mahjong::TileGroups& groups) {
     for (const auto& group : groups) {
@@ -61,7 +63,9 @@ void addMoves(std::vector<Move>& moves, Operation operation, const Mahjong::Tile
 
 }  // namespace
 
-int kindOf(int tileId) { return rules::kindOfTile(rules::colorOfId(tileId), rules::rankOfId(tileId)); }
+int kindOf(int tileId) {
+    return rules::kindOfTile(rules::colorOfId(tileId), rules::rankOfId(tileId));
+}
 
 Table::Table(const FixedDeal& deal, int playerSeat, int bankerSeat, std::mt19937& random) : banker(bankerSeat) {
     for (int kind = 0; kind < rules::kSetKinds; ++kind) {
