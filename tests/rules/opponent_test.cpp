@@ -81,6 +81,13 @@ TEST(Opponent, KeepsATileOnWhichTheOtherSeatDoubled) {
     EXPECT_THAT(ai.draw(kindOf("R")), decides(ACTION::Discard, "G"));
 }
 
+TEST(Opponent, ACorrectedHandHasItsOwnWaits) {
+    MajongAI ai = dealt("111m 999m EEE SS 45m", MajongAI::kBeginner);
+    ai.correctHand(countsOf("111m 999m EEE SS RR"));
+    EXPECT_THAT(ai.onDiscard(kindOf("6m")), decides(ACTION::Pass, "6m"));
+    EXPECT_THAT(ai.onDiscard(kindOf("R")), decides(ACTION::Win, "R"));
+}
+
 // Plays against a seat that discards what it draws, and doubles and declares ready at random.
 TEST(Opponent, NamesOnlyTilesThatItHoldsAndWinsOnlyWithAWinningHand) {
     CPublicJudge judge = twoPlayerJudge();

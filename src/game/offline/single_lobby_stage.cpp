@@ -1,41 +1,8 @@
-#include "XKit/XyranProtocol/protocol/VLDulpRoomClientProtocol.pb.h"
-#include "framework/bridge/shell_text.h"
-#include "framework/config/config_files_manager.h"
 #include "game/controller/stage.h"
 #include "game/model/game_context.h"
+#include "game/model/offline_channels.h"
 
 namespace Mahjong {
-namespace {
-
-constexpr char kChannelsFile[] = "singlePlayer/channels";
-constexpr int kUnknownChannelType = -1;
-constexpr int kDefaultAIScore = 10000;
-constexpr float kDefaultPlayerExp = 0.1f;
-constexpr int kDefaultPlayerLostExp = 100;
-
-/// Null for an entry whose key is no number.
-ChannelPtr channelFromConfig(const Quillmere::ConfigTree& entry) {
-    const std::optional<int> id = Quillmere::parseNumber<int>(entry.key());
-    if (!id) return nullptr;
-    VLMJChannelInfo message;
-    message.set_channelid(*id);
-    message.set_canjoin(entry.get("canJoin", false));
-    message.set_channeltype(entry.get("type", kUnknownChannelType));
-    message.set_channelname(Quillmere::convertStringFromUTF8ToGB2312(entry.text("name")));
-
-    const auto channel = std::make_shared<ChannelInfo>();
-    if (!channel->initWithProtobuf(&message)) return nullptr;
-    channel->scorePerFan = entry.get("scorePerFan", 0);
-    channel->lowScore = entry.get("lowScore", 0);
-    channel->lowLevel = entry.get("lowLevel", 0);
-    channel->aiScore = entry.get("aiScore", kDefaultAIScore);
-    channel->noJoinTip = entry.text("noJoinTip", "原因未知");
-    channel->playerExp = entry.get("playerExp", kDefaultPlayerExp);
-    channel->playerLostExp = entry.get("playerLostExp", kDefaultPlayerLostExp);
-    return channel;
-}
-
-}  // namespace
 
 /// The single-player lobby: restores the offline profile, lists the rooms, and opens a table in the one chosen.
 class SingleLobbyStageController final : public MahjongStageController {
@@ -71,12 +38,8 @@ private:
     }
 
     static void loadChannels() {
-        Channels channels;
-        for (const auto& entry : Quillmere::configFile(kChannelsFile)) {
-            if (ChannelPtr channel = channelFromConfig(entry)) channels.push_back(std::move(channel));
-        }
-        const bool any = !channels.empty();
-        gameContext().setChannels(std::move(channels));
+        gameContext().setChannels(loadOfflineChannels());
+        const bool any = !gameContext().channels().empty();
         postNotification(NotificationType_ChannelListUpdated, {key::kIsSuccessful(any)}, {}, OnStageSwitch::Keep);
     }
 
