@@ -15,6 +15,7 @@ inline constexpr float kChannelErrorTime = 3;
 
 /// The lobby server's refusals to let a player into a room.
 namespace channelRefusal {
+inline constexpr int kNotLoggedIn = 1;
 inline constexpr int kLoginExpired = 2;
 inline constexpr int kNoSuchRoom = 3;
 inline constexpr int kCoinsDoNotSuit = 4;

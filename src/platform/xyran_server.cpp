@@ -21,7 +21,6 @@ namespace Mahjong {
 namespace {
 
 constexpr std::uint16_t kDefaultPlatformPort = 22101;
-constexpr int kGameId = 23081;
 constexpr int kClientVersion = 10;
 constexpr int kAckWrongPassword = 1;
 constexpr int kActivityOn = 1;

@@ -11,6 +11,9 @@
 
 namespace Mahjong {
 
+/// The platform's number for this game.
+inline constexpr int kGameId = 23081;
+
 enum class VersionState { NoVerdict, UpdateRequired, UpdateOffered };
 
 /// The game's side of the platform client: it sets the client up, turns its results into requests to the game

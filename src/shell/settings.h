@@ -21,6 +21,10 @@ inline constexpr std::string_view kMiniGameAddress = "minigame.address";
 inline constexpr std::string_view kDefaultWebAddress = "web.defaultAddress";
 /// Where the settings' "more games" button leads.
 inline constexpr std::string_view kGamePortalAddress = "web.gamePortal";
+// Two platform servers run the HTTP parameter service themselves; every other relies on the default host.
+inline constexpr std::string_view kFirstKnownPlatform = "parameterService.firstPlatform";
+inline constexpr std::string_view kSecondKnownPlatform = "parameterService.secondPlatform";
+inline constexpr std::string_view kParameterServiceHost = "parameterService.defaultHost";
 inline constexpr std::string_view kChannelName = "channel.name";
 inline constexpr std::string_view kLoginChannel = "channel.login";
 inline constexpr std::string_view kPayChannel = "channel.pay";

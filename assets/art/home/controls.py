@@ -25,12 +25,6 @@ def nobody():
                    icon("person", 68, p.JADE_PALE).centred(AVATAR / 2, AVATAR / 2))
 
 
-def reels():
-    windows = (rect(10 + 12 * index, 17, 10.5, 18, 2, fill=p.IVORY) + text(kind, 15.2 + 12 * index, 26, 9.5, p.INK_RED)
-               for index, kind in enumerate("中中中"))
-    return round_button(54, "red").over(*windows)
-
-
 def frames():
     yield "home/panel", card(268, 372, radius=16).over(well(240, 34, 17).at(14, 104), divider(236).at(16, 146),
                                                        coin(24).at(20, 109))
@@ -44,8 +38,6 @@ def frames():
     for name, words, icon_name in (("login", "登录", "person"), ("settings", "设置", "settings"),
                                    ("exit", "退出", "power"), ("notice", "消息", "mail")):
         yield f"home/{name}", captioned_button(words, icon_name=icon_name)
-    yield "home/mini_game", captioned_button("小游戏", reels())
-    yield "home/mark", coin(22)
     yield "home/new_notice", picture(16, 16, circle(8, 8, 6.6, fill="#f0351f", stroke=p.GOLD_PALE, stroke_width=1.6))
     yield "home/announcement", panel(420, 320, "公告", "paper").over(text("点击别处关闭", 210, 286, 14, p.GOLD_DARK))
     yield "home/login_bar", edge_bar(100, top=False).over(text("选择", 62, 42, 20, p.GOLD_LIGHT),

@@ -20,6 +20,8 @@ inline constexpr char kNoticeBox[] = "noticeBox";
 inline constexpr char kMiniGameInvitation[] = "zarloNotice";
 inline constexpr char kAdvertisement[] = "advertise";
 inline constexpr char kChargeCenter[] = "chargeCenter";
+inline constexpr char kFreeGetNotice[] = "freeGetNotice";
+inline constexpr char kUpgrade[] = "upgrade";
 }  // namespace dialogName
 
 /// What the home page and the two lobbies have in common.

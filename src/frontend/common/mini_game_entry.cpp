@@ -43,15 +43,18 @@ bool isMiniGameOffered() {
 void setUpMiniGameEntry(Quillmere::Layer& layer, int buttonZOrder) {
     if (!isMiniGameOffered()) {
         layer.setButtonEnabled(kButtonTag, false);
-        layer.setButtonVisible(kButtonTag, false);
-        layer.setObjectVisible(kMarkName, false);
-        return;
+        return setMiniGameEntryVisible(layer, false);
     }
     if (engine::Node* button = layer.buttonOfTag(kButtonTag)) {
         button->setZOrder(buttonZOrder);
         button->runAction(squashing(button->scale()));
     }
     if (engine::Node* mark = layer.objectByName(kMarkName)) mark->runAction(swinging());
+}
+
+void setMiniGameEntryVisible(Quillmere::Layer& layer, bool visible) {
+    layer.setButtonVisible(kButtonTag, visible);
+    layer.setObjectVisible(kMarkName, visible);
 }
 
 }  // namespace Mahjong

@@ -11,4 +11,6 @@ bool isMiniGameOffered();
 /// Sets the two wobbling for ever, or takes them away in an edition without the mini-game.
 void setUpMiniGameEntry(Quillmere::Layer& layer, int buttonZOrder);
 
+void setMiniGameEntryVisible(Quillmere::Layer& layer, bool visible);
+
 }  // namespace Mahjong

@@ -41,4 +41,13 @@ void fadeAway(engine::Node* node, float seconds) {
     replaceAction(node, kFadeTag, engine::easeSineIn(engine::fadeTo(seconds, 0)));
 }
 
+std::vector<engine::Node*> nodesNamed(const Quillmere::Layer& layer, std::initializer_list<const char*> names) {
+    std::vector<engine::Node*> nodes;
+    for (const char* name : names) {
+        engine::Node* object = layer.objectByName(name);
+        if (engine::Node* node = object ? object : layer.buttonOfTag(name)) nodes.push_back(node);
+    }
+    return nodes;
+}
+
 }  // namespace Mahjong

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "engine/node.h"
+#include <initializer_list>
+#include <vector>
+
+#include "framework/ui/layer.h"
 
 // How the panels and dialogs of the front end move. A null node is skipped.
 namespace Mahjong {
@@ -19,6 +22,9 @@ void slideOut(engine::Node* node, engine::Point place, float seconds = kSlideTim
 /// From clear to opaque, after waiting `delay` seconds. It takes over from the node's last fade, as does the next.
 void fadeUp(engine::Node* node, float seconds, float delay = 0);
 void fadeAway(engine::Node* node, float seconds);
+
+/// Those of the named objects and buttons that the layer has.
+std::vector<engine::Node*> nodesNamed(const Quillmere::Layer& layer, std::initializer_list<const char*> names);
 
 /// A node with the place that its layout gave it.
 struct Placed {

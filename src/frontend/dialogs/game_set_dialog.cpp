@@ -7,7 +7,6 @@
 #include "framework/bridge/shell_views.h"
 #include "framework/bridge/single_user.h"
 #include "framework/runtime/format_text.h"
-#include "framework/widgets/web_view_layer.h"
 #include "frontend/common/front_end_scene.h"
 #include "kit/text/string_buffer.h"
 #include "shell/settings.h"
@@ -53,19 +52,17 @@ REGISTER_CLASS(GameSetDialog);
 bool GameSetDialog::initWithConfiguration(const Quillmere::ConfigTree& configuration) {
     if (!Dialog::initWithConfiguration(configuration)) return false;
 
-    frame_ = nodesNamed({"setbox", Quillmere::kDelayCloseTag});
-    settingsPage_ = nodesNamed({"title", "soundItem", "soundLabelBg", kOnKnob, kOffKnob, "recommendItem", kSmsButton,
+    frame_ = nodesNamed(*this, {"setbox", Quillmere::kDelayCloseTag});
+    settingsPage_ = nodesNamed(*this, {"title", "soundItem", "soundLabelBg", kOnKnob, kOffKnob, "recommendItem", kSmsButton,
                                 kMailButton, kAboutButton, kPortalButton});
-    switchLabels_ = nodesNamed({"soundLabelOpen", "soundLabelClose"});
+    switchLabels_ = nodesNamed(*this, {"soundLabelOpen", "soundLabelClose"});
     onKnob_ = Placed(buttonOfTag(kOnKnob));
     offKnob_ = Placed(buttonOfTag(kOffKnob));
 
-    if (auto* about = objectByName<WebViewLayer>(kAboutView)) {
-        const std::string page = engine::files::fullPath(constants().text("aboutWebViewUrl", "help_about.html"));
-        about->openURL(Quillmere::formatText(constants().text("aboutWebViewFormat", "file:///%1%"), page));
-        about->setVisible(false);
-        aboutView_ = about;
-    }
+    const std::string aboutPage = engine::files::fullPath(constants().text("aboutWebViewUrl", "help_about.html"));
+    aboutView_ = HostedWebView(*this, kAboutView);
+    aboutView_.load(Quillmere::formatText(constants().text("aboutWebViewFormat", "file:///%1%"), aboutPage));
+    aboutView_.setVisible(false);
     setButtonEnabled(kSmsButton, Quillmere::canSendSMS());
     setButtonEnabled(kMailButton, Quillmere::canSendMail());
     setButtonEnabled(kPortalButton, !portalAddress().empty());
@@ -74,15 +71,6 @@ bool GameSetDialog::initWithConfiguration(const Quillmere::ConfigTree& configura
     setButtonVisible(kOnKnob, soundOn);
     setButtonVisible(kOffKnob, !soundOn);
     return true;
-}
-
-std::vector<engine::Node*> GameSetDialog::nodesNamed(std::initializer_list<const char*> names) const {
-    std::vector<engine::Node*> nodes;
-    for (const char* name : names) {
-        engine::Node* object = objectByName(name);
-        if (engine::Node* node = object ? object : buttonOfTag(name)) nodes.push_back(node);
-    }
-    return nodes;
 }
 
 void GameSetDialog::show(const Handler& handler) {
@@ -100,7 +88,7 @@ void GameSetDialog::close() {
     Dialog::close();
     // This also drops an about page that is still to come.
     stopAllActions();
-    closeAboutView();
+    aboutView_.close();
     fadeAway(backLayer(), kCloseTime);
     for (engine::Node* node : frame_) fadeAway(node, kCloseTime);
     for (engine::Node* node : settingsPage_) fadeAway(node, kCloseTime);
@@ -113,16 +101,8 @@ float GameSetDialog::getDelayCloseTime() const {
 }
 
 void GameSetDialog::onExit() {
-    // The scene may leave without closing its dialog, and the shell's view would stay over the next one.
-    closeAboutView();
+    aboutView_.close();
     Dialog::onExit();
-}
-
-void GameSetDialog::closeAboutView() {
-    engine::Node* about = std::exchange(aboutView_, nullptr);
-    if (!about) return;
-    about->setVisible(false);
-    Quillmere::onCloseWebView(kAboutView);
 }
 
 void GameSetDialog::onButtonPressed(const std::string& tag, Quillmere::ButtonItemSprite* button) {
@@ -160,7 +140,7 @@ void GameSetDialog::onAboutUsButtonDown() {
 }
 
 void GameSetDialog::initAboutVisible() {
-    if (aboutView_) aboutView_->setVisible(true);
+    aboutView_.setVisible(true);
     for (engine::Node* node : settingsPage_) node->setVisible(false);
     for (engine::Node* node : switchLabels_) node->setVisible(false);
 }

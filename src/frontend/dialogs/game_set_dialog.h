@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/ui/dialog.h"
+#include "frontend/common/hosted_web_view.h"
 #include "frontend/common/motion.h"
 
 namespace Mahjong {
@@ -26,18 +27,13 @@ private:
     void onSoundSwitchOffButtonDown();
     void onAboutUsButtonDown();
     void initAboutVisible();
-    void closeAboutView();
-
-    /// Those of the named objects and buttons that the layout has.
-    std::vector<engine::Node*> nodesNamed(std::initializer_list<const char*> names) const;
 
     std::vector<engine::Node*> frame_;
     std::vector<engine::Node*> settingsPage_;
     std::vector<engine::Node*> switchLabels_;
     Placed onKnob_;
     Placed offKnob_;
-    /// Null once the shell's view is closed.
-    engine::Node* aboutView_ = nullptr;
+    HostedWebView aboutView_;
     bool aboutOpened_ = false;
 };
 

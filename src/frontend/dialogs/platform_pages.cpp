@@ -12,8 +12,6 @@ namespace {
 
 using Quillmere::formatText;
 
-constexpr int kGameId = 23081;
-
 std::string bulletinKey(const std::string& channel) {
     return formatText("mahjong_%1%_bulletin_url", channel);
 }
