@@ -1,6 +1,6 @@
 #include "engine/http/http_client.h"
 #include "framework/ui/actions.h"
-#include "frontend/common/drop_down_dialog.h"
+#include "table-effects/common/sliding_dialog.h"
 #include "frontend/common/hosted_web_view.h"
 #include "frontend/common/motion.h"
 #include "frontend/dialogs/platform_pages.h"
@@ -29,12 +29,12 @@ constexpr float kFadeOutTime = 0.2f;
 }  // namespace
 
 /// The player's messages and the announcements, as two web pages. It acts on its own buttons.
-class NoticeBoxDialog final : public DropDownDialog, public engine::HttpResponseListener {
+class NoticeBoxDialog final : public SlidingDialog, public engine::HttpResponseListener {
 public:
-    NoticeBoxDialog() : DropDownDialog(kSlideTime, kSlideTime) {}
+    NoticeBoxDialog() : SlidingDialog({kSlideTime, kSlideTime, std::nullopt}) {}
 
     bool initWithConfiguration(const Quillmere::ConfigTree& configuration) override {
-        if (!DropDownDialog::initWithConfiguration(configuration)) return false;
+        if (!SlidingDialog::initWithConfiguration(configuration)) return false;
         noticeView_ = HostedWebView(*this, "notifyWebView");
         announcementView_ = HostedWebView(*this, "announcementWebView");
         parts_ = nodesNamed(*this, {"noticebox", Quillmere::kDelayCloseTag, kMessages.selectedTag,
@@ -45,16 +45,16 @@ public:
         return true;
     }
 
-    using DropDownDialog::show;
+    using SlidingDialog::show;
     void show(const Handler& handler) override {
-        DropDownDialog::show(handler);
+        SlidingDialog::show(handler);
         showPage(kMessages);
         isPartnerChannel() ? requestBulletinAddress() : announcementView_.load(announcementsAddress());
         for (engine::Node* part : parts_) fadeUp(part, kSlideTime);
     }
 
     void close() override {
-        DropDownDialog::close();
+        SlidingDialog::close();
         engine::HttpClient::shared().cancel(kBulletinRequestTag);
         closeWebViews();
         // The player has read them now.
@@ -69,7 +69,7 @@ public:
         for (const Page* page : kPages) {
             if (tag == page->unselectedTag) showPage(*page);
         }
-        DropDownDialog::onButtonPressed(tag, button);
+        SlidingDialog::onButtonPressed(tag, button);
     }
 
     void onResponseReceive(const engine::HttpRequest&, const engine::HttpResponse& response) override {
@@ -77,11 +77,9 @@ public:
     }
 
 private:
-    std::vector<std::string> lateButtons() const override { return {}; }
-
     void onExit() override {
         closeWebViews();
-        DropDownDialog::onExit();
+        SlidingDialog::onExit();
     }
 
     void showPage(const Page& shown) {

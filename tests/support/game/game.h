@@ -42,6 +42,9 @@ public:
     /// replaces its text by typing. False when there is no such field.
     bool fillIn(std::string_view field, std::string_view text);
 
+    /// Once the game is launched.
+    shell::IShell& shell() const { return *shell_; }
+
     /// What the shell would have opened in a browser.
     const std::vector<std::string>& openedAddresses() const { return openedAddresses_; }
 

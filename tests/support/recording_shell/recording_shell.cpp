@@ -21,8 +21,12 @@ RecordingShell::RecordingShell() {
     shell::install(this);
 }
 
+RecordingShell::RecordingShell(shell::IShell& behind) : behind_(&behind) {
+    shell::install(this);
+}
+
 RecordingShell::~RecordingShell() {
-    shell::install(nullptr);
+    shell::install(behind_);
 }
 
 void RecordingShell::answer(const std::string& method, shell::Value result) {
@@ -54,10 +58,11 @@ ShellCall RecordingShell::last(std::string_view method) const {
 }
 
 std::optional<shell::Value> RecordingShell::call(const shell::Method& method, const shell::Arguments& arguments) {
-    if (method.name == shell::kGetSettingMethod) return settings_[std::get<std::string>(arguments.front())];
+    if (method.name == shell::kGetSettingMethod && !behind_) return settings_[std::get<std::string>(arguments.front())];
 
     calls_.push_back({method, arguments});
     if (const auto handler = handlers_.find(method.name); handler != handlers_.end()) return handler->second(arguments);
+    if (behind_) return behind_->call(method, arguments);
     if (method.signature.ends_with(")V")) return shell::Value();
     return std::nullopt;
 }

@@ -26,6 +26,8 @@ public:
     using Handler = std::function<std::optional<shell::Value>(const shell::Arguments&)>;
 
     RecordingShell();
+    /// Stands in front of another shell, which gets every call that has no answer here and is installed again after.
+    explicit RecordingShell(shell::IShell& behind);
     ~RecordingShell() override;
     RecordingShell(const RecordingShell&) = delete;
     RecordingShell& operator=(const RecordingShell&) = delete;
@@ -45,6 +47,7 @@ public:
     std::optional<shell::Value> call(const shell::Method& method, const shell::Arguments& arguments) override;
 
 private:
+    shell::IShell* behind_ = nullptr;
     std::vector<ShellCall> calls_;
     std::map<std::string, Handler> handlers_;
     std::map<std::string, std::string> settings_;
