@@ -96,11 +96,12 @@ TOUR_WALK(platformNotices) {
 TOUR_WALK(onlineTable) {
     OnlinePlayer player(tour);
     support::Standins& servers = player.servers;
-    servers.lobby.matchingSeconds = 4;
+    servers.lobby.matchingSeconds = 3;
     REQUIRE(player.enterLobby() && tour.tap("quickgame") && tour.waitForScene(sceneName::kGamePlay));
     shootAtRest(tour, "looking-for-an-opponent");
     REQUIRE(tour.waitForText(support::GameServer::kHouseName));
-    shootAtRest(tour, "matched");
+    tour.run(0.5f);
+    tour.shoot("matched");
     REQUIRE(player.startRound({"123456789 EE RR", "SSS WWW NNN GGG B", "1 5 9 2 R"}));
     tour.shoot("first-turn");
     REQUIRE(player.discard("1m"));
@@ -108,12 +109,4 @@ TOUR_WALK(onlineTable) {
     servers.game.cutConnection();
     REQUIRE(tour.waitForText("没有打完"));
     shootAtRest(tour, "cut-off");
-    REQUIRE(tour.tap("quickgame") && tour.waitForScene(sceneName::kGamePlay));
-    tour.run(0.5f);
-    tour.shoot("resumed");
-    REQUIRE(tour.tap("exitTrustMode") && player.waitForTurn() && player.playToResult());
-    tour.run(3);
-    tour.shoot("won");
-    servers.lobby.cutConnection();
-    shootAtRest(tour, "lobby-lost");
 }

@@ -10,7 +10,7 @@ from artkit.widgets import button, round_button, title_plaque, well
 
 CARD = 188, 312
 MIDDLE = CARD[0] / 2
-CHANNEL_NAMES = "新手场", "初级场", "中级场", "高级场"
+CHANNEL_NAMES = "体验场", "初级场", "中级场", "高级场"
 MOST_DRAWS = 9
 
 

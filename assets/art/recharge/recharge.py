@@ -23,6 +23,7 @@ def frames():
     yield "recharge/title", title_plaque("充值中心")
     for rank, name in enumerate(PRODUCTS):
         yield f"recharge/product{rank}", product(rank, name)
+    yield "recharge/back", button("返回", 112, 48, "jade", 19, "back")
     yield "recharge/other_ways", button("其他支付方式", 176, 48, "jade", 19)
     yield "recharge/phone_bill", picture(130, 28, text("话费快捷充值", 65, 14, 20, p.GOLD_LIGHT))
     for price in CARRIER_PRICES:

@@ -53,8 +53,8 @@ bool GameSetDialog::initWithConfiguration(const Quillmere::ConfigTree& configura
     if (!Dialog::initWithConfiguration(configuration)) return false;
 
     frame_ = nodesNamed(*this, {"setbox", Quillmere::kDelayCloseTag});
-    settingsPage_ = nodesNamed(*this, {"title", "soundItem", "soundLabelBg", kOnKnob, kOffKnob, "recommendItem", kSmsButton,
-                                kMailButton, kAboutButton, kPortalButton});
+    settingsPage_ = nodesNamed(*this, {"title", "soundItem", "soundLabelBg", kOnKnob, kOffKnob, "recommendItem",
+                                       kSmsButton, kMailButton, kAboutButton, kPortalButton});
     switchLabels_ = nodesNamed(*this, {"soundLabelOpen", "soundLabelClose"});
     onKnob_ = Placed(buttonOfTag(kOnKnob));
     offKnob_ = Placed(buttonOfTag(kOffKnob));

@@ -1,12 +1,12 @@
 #include "engine/http/http_client.h"
 #include "framework/ui/actions.h"
-#include "table-effects/common/sliding_dialog.h"
 #include "frontend/common/hosted_web_view.h"
 #include "frontend/common/motion.h"
 #include "frontend/dialogs/platform_pages.h"
 #include "game/controller/controller.h"
 #include "game/globals.h"
 #include "platform/proxy.h"
+#include "table-effects/common/sliding_dialog.h"
 
 namespace Mahjong {
 namespace {

@@ -61,12 +61,9 @@ bool LobbySelectionPage::initWithConfiguration(const Quillmere::ConfigTree& conf
 
 std::vector<LobbySelectionPage::Detail> LobbySelectionPage::details() const {
     std::vector<Detail> details{
-        {channelName_, hasNamePicture_},
-        {channelName2_, !hasNamePicture_},
-        {winMinFan_, showWinMinFan_},
-        {winMinFanDesc_, showWinMinFan_},
-        {channelMoney_, true},
-        {descRoom_, true},
+        {channelName_, hasNamePicture_}, {channelName2_, !hasNamePicture_},
+        {winMinFan_, showWinMinFan_},    {winMinFanDesc_, showWinMinFan_},
+        {channelMoney_, true},           {descRoom_, true},
         {descMoney_, showDescMoney_},
     };
     std::erase_if(details, [](const Detail& detail) { return !detail.node; });

@@ -12,9 +12,11 @@ inline PlayerPtr playerOfSide(bool isLocal) {
     return opponent ? opponent : localPlayer();
 }
 
-/// The player at the seat that a notification names, or null.
+/// The player at the seat that a notification names, or null. Until the lobby has found an opponent, the local player
+/// goes by kNoSeat.
 inline PlayerPtr playerConcerned(const Parameters& parameters) {
-    return seatedPlayer(key::kPlayerSeat.in(parameters));
+    const GameInfoPtr game = currentGame();
+    return game ? game->playerAtSeat(key::kPlayerSeat.in(parameters)) : nullptr;
 }
 
 /// Null until a banker has been chosen.

@@ -58,7 +58,7 @@ TEST_F(TableTest, TheTableIsEnteredOnceWhicheverComesFirstOfMatchAndStart) {
         ASSERT_EQ(game.count(GameCommand::kEnterChannel), 1);
         const auto sent = game.last<VLDulpReqEnterChannel>(GameCommand::kEnterChannel);
         EXPECT_EQ(std::tuple(sent.roomid(), sent.roomname(), sent.btseat(), sent.tableno(), sent.certs()),
-                  std::tuple(kChannel, "新手场", 1, game.kTableNumber, account.login.certificate));
+                  std::tuple(kChannel, "体验场", 1, game.kTableNumber, account.login.certificate));
         ASSERT_TRUE(leave());
     }
     harness.run(1);

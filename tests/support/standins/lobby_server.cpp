@@ -24,7 +24,7 @@ constexpr int kBestFans = 64;
 }  // namespace
 
 LobbyServer::LobbyServer(Wallet wallet, GameServer& game)
-    : channels{{kFirstChannel, "新手场", 10, 0},
+    : channels{{kFirstChannel, "体验场", 10, 0},
                {kFirstChannel + 1, "初级场", 50, 5'000},
                {kFirstChannel + 2, "中级场", 200, 30'000},
                {kFirstChannel + 3, "高级场", 1'000, 200'000}},
