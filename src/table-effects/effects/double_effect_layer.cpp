@@ -109,8 +109,11 @@ void GamePlayEffect_DoubleEffectLayer::showDoubling(const PlayerInfo& player) {
     if (auto* flames = objectByName<Quillmere::IFrameAnimation>(fireAnimationName(player.gameData->doubleCount))) {
         restart(*marks.fire, engine::forever(flames->animateAction()));
     }
-    marks.doubledFans.setScore(player.gameData->doubleValue, true);
-    marks.doubledFans.shrinkToWidth(scoreAreaLength_);
+    ScoreLabel& label = marks.doubledFans;
+    label.setScore(player.gameData->doubleValue, true);
+    label.shrinkToWidth(scoreAreaLength_);
+    // Once shrunk, the figures do not grow again within the round.
+    if (!label.glyphs().empty()) label.setScale(label.glyphs().back()->scale());
 }
 
 }  // namespace Mahjong
