@@ -21,11 +21,16 @@ public:
     Size size() const { return size_; }
     const Bitmap& pixels() const;
 
+    /// How many textures exist, for telling whether a screen leaks them.
+    static int liveCount() { return liveCount_; }
+
 protected:
     explicit Texture(Size size);
 
 private:
     virtual Bitmap makePixels() const = 0;
+
+    static inline int liveCount_ = 0;
 
     Size size_;
     mutable std::unique_ptr<Bitmap> pixels_;

@@ -56,6 +56,7 @@ TOUR_WALK(tableClaims) {
     REQUIRE(player.press("2"));
     shootWhileHolding(tour, "tile-raised", player.placeOf("9m").value());
     REQUIRE(player.discard("9m") && player.press("peng") && player.discard("6m"));
+    tour.run(0.5f);
     tour.shoot("peng-or-gang");
     REQUIRE(player.press("gang") && player.press("gang") && tour.tap("double") &&
             waitForFrame(tour, "gamePlay/button/ting"));
@@ -63,6 +64,7 @@ TOUR_WALK(tableClaims) {
     REQUIRE(player.discard("7m") && tour.tap("win") && waitForFrame(tour, "tiles/burst/flash4"));
     tour.shoot("winning-tile");
     REQUIRE(waitForFrame(tour, "tiles/tile/poker_ownsp_3"));
+    tour.step(2);
     tour.shoot("hands-laid-open");
     REQUIRE(tour.waitForDialog("gameResult"));
     tour.run(3);
@@ -86,7 +88,7 @@ TOUR_WALK(tableReady) {
     tour.shoot("lost");
 
     REQUIRE(player.startRound(support::deals::kDraw));
-    for (int turn = 0; turn < 20; ++turn) REQUIRE(player.playTurn());
+    for (int turn = 0; turn < 16; ++turn) REQUIRE(player.playTurn());
     tour.shoot("late-in-the-round");
     REQUIRE(player.playToResult());
     tour.run(1);

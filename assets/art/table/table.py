@@ -2,7 +2,7 @@
 
 from artkit import palette as p
 from artkit import tiles
-from artkit.lettering import GOLD_INK, RED_INK, display_text, text
+from artkit.lettering import GOLD_INK, display_text, text
 from artkit.ornaments import GILT, coin
 from artkit.svg import linear, path, picture, rect
 from artkit.widgets import badge, bar, button, card, round_button, well
@@ -38,7 +38,7 @@ def buttons():
         yield name, round_button(64, tone, words=word)
     yield "start", button("开 始", 180, 66)
     yield "exitTrustMode", button("取消托管", 170, 54, "gold")
-    yield "linkgame", button("联网对战", 124, 40, "gold", 18)
+    yield "linkgame", button("联网对战", 124, 40, "jade", 18)
     yield "showFan", button("番型", 96, 40, "jade", 18, "book")
     for name, icon in (("gameSet", "settings"), ("backToLobby", "back"), ("showSmileSelection", "smile")):
         yield name, round_button(42, "jade", icon)
@@ -63,7 +63,7 @@ def frames():
     yield "gamePlay/countDown/track", well(188, 16)
     yield "gamePlay/countDown/bar", bar(184, 12)
     for seconds in range(COUNT_DOWN_FROM + 1):
-        digit = display_text(str(seconds), 36, 34, 44, RED_INK if seconds <= 2 else GOLD_INK)
+        digit = display_text(str(seconds), 36, 34, 44, GOLD_INK)
         yield f"gamePlay/countDown/daojishi_{seconds}", round_button(72, "red").over(digit)
 
     yield "gamePlay/room/stake", well(150, 28, 14).over(text("每番", 38, 14, 15, p.GOLD_LIGHT))

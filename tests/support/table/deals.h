@@ -16,7 +16,7 @@ inline const Deal kEveryClaim{0, "1111m 3467m EE RRR", kIdleOpponent, "9m 5m E R
 inline const Deal kReadyHand{0, "123456789m EE RR", kIdleOpponent, "1m 5m 9m R"};
 
 /// The opponent's first discard, 3m, completes two sequences; its next draw wins.
-inline const Deal kLoss{1, "1245m 77m 99m EE RR S", kIdleOpponent, "3m B"};
+inline const Deal kLoss{1, "245m 777m 99m EE RR S", kIdleOpponent, "3m B"};
 
 /// The player holds every tile that the opponent could win on or make a kong of.
 inline const Deal kDraw{0, "BBB SWNG 159m 9m ER", kIdleOpponent};

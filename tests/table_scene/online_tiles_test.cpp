@@ -1,0 +1,179 @@
+#include <limits>
+
+#include "table_fixture.h"
+
+namespace Mahjong {
+namespace {
+
+using Operation = ServerRequestType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST_F(OnlineTable, TheBankersDealEndsSortedWithTheLastTileApart) {
+    deal("R 987654321m EE 1m R");
+    EXPECT_EQ(differenceFromModel(table()), "");
+    EXPECT_EQ(table().wall()->tiles().size(), 37u);
+    float right = 0;
+    for (const TilePtr& tile : me->gameData->handTiles) {
+        const engine::Rect box = table().findTile(tile)->cover().boundingBox();
+        if (right > 0) {
+            EXPECT_EQ(box.minX() > right, tile == me->gameData->handTiles.back());
+        }
+        EXPECT_GE(box.minX(), std::exchange(right, box.maxX()));
+    }
+}
+
+TEST_F(OnlineTable, AHiddenHandGivesUpOnlyItsOwnTilesForEachMeld) {
+    deal();
+    const struct {
+        TileGroupType type;
+        Tiles tiles;
+        std::size_t left;
+    } melds[] = {{TileGroupType::Sequence, tilesOf("234m", 3), 11},
+                 {TileGroupType::Triplet, tilesOf("SSS"), 9},
+                 {TileGroupType::AddedKong, tilesOf("SSSS"), 8},
+                 {TileGroupType::ExposedKong, tilesOf("WWWW"), 5},
+                 {TileGroupType::ConcealedKong, hidden(4), 1},
+                 {TileGroupType::Triplet, tilesOf("NNN"), 1}};
+    for (const auto& meld : melds) {
+        play(NotificationType_TakeDownGroup,
+             {key::kPlayerSeat(opponent->seat), key::kTileGroup(std::make_shared<TileGroupInfo>(meld.type, meld.tiles))});
+        EXPECT_EQ(hand(Side::Top).tiles().size(), meld.left);
+    }
+    EXPECT_EQ(hand(Side::Top).groups().size(), 4u) << "a fifth meld has no place";
+}
+
+TEST_F(OnlineTable, TheOpponentsSelfDrawnWinIsLaidOpenWithTheWinningTileApart) {
+    deal();
+    play(NotificationType_TakeTile, {key::kPlayerSeat(opponent->seat), key::kTile(hidden(1)[0]), key::kTakenFromBegin(true)});
+    opponent->gameData->replaceTiles(tilesOf("SSS WWW NNN GGG B"), {});
+    const TilePtr winningTile = tilesOf("B", 2)[0];
+    endRoundWithWin(opponent, {}, 100)->paoTile = winningTile;
+    play(NotificationType_RoundFinish);
+
+    for (const TileObjectPtr& tile : hand(Side::Top).tiles()) EXPECT_TRUE(tile->face().isVisible());
+    EXPECT_LT(table().findTile(winningTile)->cover().boundingBox().maxX(), hand(Side::Top).tiles()[0]->cover().position().x);
+    EXPECT_EQ(misplacedTile(table()), "");
+}
+
+TEST_F(OnlineTable, TheFullestTableIsResumedWithNothingOverlappingAndOneNewestDiscard) {
+    currentGame()->setBankerSeat(me->seat);
+    resumeFullestTable();
+    game.run(3);
+    EXPECT_EQ(differenceFromModel(table()), "");
+    EXPECT_EQ(misplacedTile(table()), "");
+    EXPECT_EQ(table().wall()->tiles().size(), 37u);
+    EXPECT_TRUE(table().discards(Side::Top).tiles().back()->isFlashing());
+
+    PlayingSteps::onPlayTakeOutTile(me, me->gameData->handTiles[0], nullptr);
+    game.run(1);
+    EXPECT_FALSE(table().discards(Side::Top).tiles().back()->isFlashing());
+    EXPECT_TRUE(table().discards(Side::Bottom).tiles().back()->isFlashing());
+}
+
+TEST_F(OnlineTable, AResumedReadyHandIsLockedAndSeesTheOtherOne) {
+    me->gameData->setNewHandTiles(tilesOf("123456789m EE RR"), true);
+    me->gameData->hasTing = true;
+    opponent->gameData->setNewHandTiles(tilesOf("SSS WWW NNN GGG B"), true);
+    PlayingSteps::BreakPlayBegin(nullptr);
+    game.run(3);
+    ASSERT_EQ(differenceFromModel(table()), "");
+    for (const TileObjectPtr& tile : hand(Side::Bottom).tiles()) EXPECT_FALSE(tile->enabled());
+    for (const TileObjectPtr& tile : hand(Side::Top).tiles()) EXPECT_TRUE(tile->face().isVisible());
+}
+
+// The fixture checks that each of these completes exactly once.
+TEST_F(OnlineTable, EveryNotificationCompletesWhateverItCarriesAndWhateverTheTableShows) {
+    constexpr int kHuge = std::numeric_limits<int>::max();
+    const TilePtr strange = TileInfo::tileInfoWithID(0x7F1, 9);
+    const auto postAll = [&] {
+        for (const int seat : {-1, 0, 1, kHuge}) {
+            for (unsigned type = NotificationType_PlayerJoinIn; type <= NotificationType_BreakPlayBegin; ++type) {
+                post(static_cast<NotificationType>(type),
+                     {key::kPlayerSeat(seat), key::kTile(seat == 0 ? nullptr : strange), key::kSmileId(seat),
+                      key::kTileGroup(seat == 0 ? nullptr : TileGroupInfo::emptyGroup())});
+                game.step();
+            }
+        }
+    };
+    me->level = opponent->level = -kHuge;
+    opponent->currentTitle = kHuge;
+    currentGame()->setDices({kHuge, kHuge});
+    currentGame()->setGangPaiCount(-kHuge);
+    currentGame()->setRemainderTileNum(-kHuge);
+    opponent->gameData->setNewHandTiles(Tiles(40, strange), false);
+    postAll();
+    gameContext().releaseCurrentGameInfo();
+    postAll();
+}
+
+TEST_F(OnlineTable, APlayerLeavingInTheMiddleOfTheDealEndsIt) {
+    me->gameData->setNewHandTiles(tilesOf("123456789m EE RR"), false);
+    play(NotificationType_NewRoundBegin);
+    const auto dealt = post(NotificationType_DispatchTiles);
+    game.run(0.7f);
+    ASSERT_EQ(*dealt, 0);
+    play(NotificationType_PlayerLeft, seatOf(opponent));
+    game.run(0.5f);
+    EXPECT_EQ(*dealt, 1);
+    EXPECT_THAT(game.frames(), testing::Each(testing::Not(testing::StartsWith("tiles/tile/"))));
+}
+
+TEST_F(OnlineTable, AnAbandonedRoundLeavesNoChoiceOpen) {
+    deal();
+    offer(me, Operation::Ting | Operation::Discard);
+    ASSERT_TRUE(table().isSelecting() && game.button("ting"));
+    endRoundDrawn();
+    play(NotificationType_RoundFinish);
+    EXPECT_FALSE(table().isSelecting() || game.button("ting"));
+}
+
+TEST_F(OnlineTable, ATileChosenAfterItsOfferHasGoneIsIgnored) {
+    deal();
+    offer(me, Operation::Discard);
+    currentGame()->startNewRound();
+    game.tap(*placeInHand(table(), "5m"));
+    EXPECT_THAT(requests(), IsEmpty());
+}
+
+TEST_F(OnlineTable, DecliningAWinOnOnesOwnTurnStillAsksForTheDiscard) {
+    deal();
+    offer(me, Operation::Win | Operation::Discard);
+    EXPECT_FALSE(table().isSelecting());
+    ASSERT_TRUE(game.tap("double"));
+    EXPECT_THAT(requestIds(), ElementsAre(RequestType_Double));
+
+    play(NotificationType_ServerRequestFinish, {key::kIsCancel(true)});
+    game.tap(*placeInHand(table(), "5m"));
+    const std::vector<RequestPtr> answers = requests();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(key::kRequestType.in(answers[0]->parameters()), Operation::Discard);
+    EXPECT_EQ(key::kAnswerTile.in(answers[0]->parameters())->value(), 5);
+}
+
+TEST_F(OnlineTable, TheOpponentsWinOfferIsWaitedOutAndTheBackKeyDoesNotEndIt) {
+    deal();
+    offer(opponent, Operation::Win);
+    game.pressBack();
+    EXPECT_EQ(scene->currentDialogName(), "waitingForDouble");
+    play(NotificationType_EventOccur, {key::kPlayerSeat(opponent->seat), key::kEventType(GameEventType::Double)});
+    EXPECT_FALSE(scene->isDialogShowing());
+}
+
+TEST_F(OnlineTable, TheChiChooserLocksTheOtherClaimsUntilItIsClosed) {
+    deal();
+    const OfferPtr made = offer(me, Operation::Chi | Operation::Peng);
+    made->chiGroups = checkChi(me->gameData->handTiles, tilesOf("2m", 2)[0]);
+    ASSERT_TRUE(game.tap("chi"));
+    EXPECT_TRUE(game.button("1") && !game.button("2") && !game.button("peng"));
+    ASSERT_TRUE(game.tap("chi"));
+    EXPECT_TRUE(!game.button("1") && game.button("peng"));
+
+    ASSERT_TRUE(game.tap("chi") && game.tap("1"));
+    const std::vector<RequestPtr> answers = requests();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(key::kAnswerGroup.in(answers[0]->parameters()), made->chiGroups[1]);
+}
+
+}  // namespace
+}  // namespace Mahjong

@@ -1,0 +1,175 @@
+#include "framework/bridge/message_box.h"
+#include "framework/config/config_files_manager.h"
+#include "kit/text/string_buffer.h"
+#include "table/tiles/player_view.h"
+#include "table_fixture.h"
+
+namespace Mahjong {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr engine::Point kLocalSeat{100, 20};
+constexpr engine::Point kOpponentSeat{100, 460};
+
+class SeatedOnline : public OnlineTable {
+protected:
+    SeatedOnline() {
+        play(NotificationType_PlayerJoinIn, seatOf(me));
+        play(NotificationType_PlayerJoinIn, seatOf(opponent));
+        play(NotificationType_PlayerGetReady, {key::kIsLocalPlayer(true)});
+    }
+};
+
+TEST_F(OnlineTable, StartPressesItselfOnceAfterFiveSeconds) {
+    post(NotificationType_PlayerJoinIn, seatOf(me));
+    game.run(4.5f);
+    EXPECT_THAT(requests(), IsEmpty());
+    EXPECT_TRUE(game.button("start") && !game.button("linkgame"));
+    game.run(12);
+    EXPECT_THAT(requestIds(), ElementsAre(RequestType_GetReady));
+    EXPECT_FALSE(game.button("start"));
+}
+
+TEST_F(SeatedOnline, AnIdleTurnCountsDownIntoTrustMode) {
+    deal();
+    offer(me, ServerRequestType::Discard);
+    post(NotificationType_PlayerBecameActive, seatOf(me));
+    game.run(14.5f);
+    EXPECT_FALSE(shows("countDownSprite"));
+    game.run(3);
+    EXPECT_EQ(frameOf("countDownSecondSprite"), "gamePlay/countDown/daojishi_3");
+    const auto* bar = game.find<engine::Sprite>("countDownSprite");
+    EXPECT_NEAR(bar->contentSize().width / bar->frame()->size().width, 0.5, 0.03);
+    EXPECT_THAT(game.soundsLooping(), ElementsAre("count_down"));
+    game.run(10);
+    EXPECT_THAT(requestIds(), ElementsAre(RequestType_EnterTrushMode));
+    EXPECT_THAT(game.soundsLooping(), IsEmpty());
+
+    play(NotificationType_EnterTrustMode);
+    const engine::Point tile = *placeInHand(table(), "5m");
+    EXPECT_FALSE(table().isSelecting() || table().tileAtPosition(tile));
+    ASSERT_TRUE(game.tap("exitTrustMode"));
+    EXPECT_THAT(requestIds(), ElementsAre(RequestType_LeaveTrushMode));
+    play(NotificationType_LeftTrustMode);
+    EXPECT_TRUE(table().tileAtPosition(tile));
+}
+
+TEST_F(SeatedOnline, NoCountDownOutlivesItsTurnOrStartsForAHandThatPlaysItself) {
+    for (const NotificationType end : {NotificationType_ServerRequestFinish, NotificationType_RoundFinish}) {
+        play(NotificationType_PlayerBecameActive, seatOf(me));
+        game.run(16);
+        play(end);
+        EXPECT_THAT(game.soundsLooping(), IsEmpty());
+    }
+    play(NotificationType_PlayerBecameActive, seatOf(opponent));
+    me->gameData->hasTing = true;
+    play(NotificationType_PlayerBecameActive, seatOf(me));
+    game.run(25);
+    EXPECT_THAT(requests(), IsEmpty());
+}
+
+TEST_F(OnlineTable, ALongNameAndATenDigitBalanceStayOnTheirPanel) {
+    shell.handle("retStringToLength", [](const shell::Arguments&) { return 24; });
+    shell.handle("substringToIndex", [this](const shell::Arguments& arguments) {
+        return shell::Bytes{me->roleName.substr(0, std::get<int>(arguments[1]))};
+    });
+    me->roleName = "WWWWWWWWWWWWiiiiiiiiiiii";
+    me->coins = 9'876'543'210;
+    play(NotificationType_PlayerJoinIn, seatOf(me));
+    EXPECT_THAT(textOf("nickName"), testing::AllOf(testing::StartsWith("WWW"), testing::EndsWith("...")));
+    EXPECT_LT(game.find("nickName")->worldBoundingBox().maxX(), game.find("level")->worldBoundingBox().minX());
+    EXPECT_THAT(numbers(), Contains("98yi7654wan3qian210"));
+    const engine::Node* lastDigit = game.find("scoreLayer")->children().back();
+    EXPECT_LE(lastDigit->worldBoundingBox().maxX(), game.find("flushSprite")->worldBoundingBox().maxX());
+}
+
+TEST_F(SeatedOnline, OwnDetailsStayUntilATouchElsewhereAndTheOpponentsLeaveByThemselves) {
+    setCurrentGameModeType(GameModeType_SinglePlayer);
+    Quillmere::ConfigFilesManager::sharedConfigManager()->overrideConfigFile(
+        "singlePlayer/levels", *Quillmere::ConfigTree::fromJson(R"({"maxLevel": 10, "levels": {"2": 100, "3": 300}})"));
+    me->level = 3;
+    localPlayer()->exp = 200;
+    game.tap(kLocalSeat);
+    game.run(5);
+    EXPECT_EQ(textOf("levelPercentLabel"), "49.75%");
+    game.tap(engine::Point{700, 300});
+    game.run(0.5f);
+    EXPECT_FALSE(shows("detialLayer"));
+
+    game.tap(kOpponentSeat);
+    game.run(1);
+    EXPECT_TRUE(shows("winCount") && !shows("levelPercentLabel"));
+    game.run(2);
+    EXPECT_FALSE(shows("detialLayer"));
+}
+
+TEST_F(SeatedOnline, TitlesFollowTheirPlayersAndCanBeChangedOnlyInCompany) {
+    opponent->currentTitle = 4;
+    play(NotificationType_TitleChanged, seatOf(opponent));
+    EXPECT_EQ(frameOf("titleOfAnotherPlayer"), titleFrame(4));
+    EXPECT_TRUE(game.button("changeTitle"));
+    play(NotificationType_PlayerLeft, seatOf(opponent));
+    game.run(1);
+    EXPECT_FALSE(game.button("changeTitle") || shows("titleOfAnotherPlayer") || shows("opponentSeat"));
+}
+
+TEST_F(SeatedOnline, ASmileyIsSentAndPlaysAtItsSendersSide) {
+    deal();
+    ASSERT_TRUE(game.tap("showSmileSelection") && game.tap("7"));
+    const std::vector<RequestPtr> sent = requests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(key::kSmileId.in(sent[0]->parameters()), 7);
+
+    play(NotificationType_PlayerSendSmile, {key::kPlayerSeat(opponent->seat), key::kSmileId(7)});
+    game.run(0.5f);
+    EXPECT_THAT(frameOf("topSmileSprite"), testing::StartsWith("smileys/7_"));
+    EXPECT_FALSE(shows("bottomSmileSprite"));
+    game.run(3);
+    EXPECT_FALSE(shows("topSmileSprite"));
+}
+
+TEST_F(OnlineTable, OnlyAListedOnlineChannelHasARoomName) {
+    const std::pair<int, const char*> cases[] = {{703, "gamePlay/room/name3"}, {700, ""}, {799, ""}};
+    for (const auto& [id, frame] : cases) {
+        currentGame()->channel()->id = id;
+        play(NotificationType_SingleToLinkSuc);
+        EXPECT_EQ(frameOf("roomNameSprite"), frame);
+    }
+}
+
+TEST_F(SeatedOnline, ALostGameConnectionLeavesAtOnceAndOnlyOnce) {
+    deal();
+    play(NotificationType_LostConnection, {key::kConnectionName(connectionName::kZarlo)});
+    EXPECT_THAT(requests(), IsEmpty());
+    play(NotificationType_LostConnection, {key::kConnectionName(connectionName::kGame)});
+    game.pressBack();
+    const std::vector<RequestPtr> sent = requests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(key::kLeaveGameType.in(sent[0]->parameters()), LeaveGameType::LostConnection);
+    EXPECT_TRUE(g_forceBackToLobby);
+}
+
+TEST_F(SeatedOnline, ALostLobbyConnectionLeavesOnceThePlayerHasReadWhy) {
+    deal();
+    play(NotificationType_LostConnection, {key::kConnectionName(connectionName::kLobby)});
+    EXPECT_THAT(requests(), IsEmpty());
+    Quillmere::jniMessageBoxHelper::getMessageBoxeHelper().notify(xyr::localized("OK"));
+    game.step();
+    EXPECT_THAT(requestIds(), ElementsAre(RequestType_LeaveGame));
+}
+
+TEST_F(SeatedOnline, TheFanPagesCanBeOpenedAgainAndAgain) {
+    for (int visit = 0; visit < 2; ++visit) {
+        ASSERT_TRUE(game.tap("showFan"));
+        game.run(1);
+        EXPECT_FALSE(game.button("showFan"));
+        EXPECT_TRUE(game.showsText("大四喜"));
+        game.pressBack();
+    }
+}
+
+}  // namespace
+}  // namespace Mahjong
