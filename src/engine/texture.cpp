@@ -102,9 +102,13 @@ bool isTooLarge(Size size) {
 
 }  // namespace
 
-Texture::Texture(Size size) : size_(size) { ++liveCount_; }
+Texture::Texture(Size size) : size_(size) {
+    ++liveCount_;
+}
 
-Texture::~Texture() { --liveCount_; }
+Texture::~Texture() {
+    --liveCount_;
+}
 
 const Bitmap& Texture::pixels() const {
     if (!pixels_) pixels_ = std::make_unique<Bitmap>(makePixels());

@@ -1,17 +1,8 @@
-// Whole offline rounds in the real game, played by touches alone.
-
-#include <gmock/gmock.h>
-
-#include "engine/missing.h"
 #include "engine/texture.h"
 #include "engine/user_defaults.h"
 #include "framework/bridge/profile_keys.h"
-#include "game/globals.h"
+#include "rounds_fixture.h"
 #include "support/table/deals.h"
-#include "support/table/table_player.h"
-#include "support/table_views/table_views.h"
-#include "table/tiles/game_play_tiles_layer.h"
-#include "table/tiles/table_model.h"
 
 namespace Mahjong {
 namespace {
@@ -26,23 +17,11 @@ std::size_t countNodes(const engine::Node& node) {
     return count;
 }
 
-class OfflineRounds : public testing::Test {
+class OfflineRounds : public RoundsTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(player.sitDown());
         support::fixMission("");
-    }
-
-    void TearDown() override { EXPECT_THAT(engine::missingResources(), IsEmpty()); }
-
-    GamePlayTilesLayer& table() const { return *game.find<GamePlayTilesLayer>(); }
-    PlayerGameData& mine() const { return *localPlayer()->gameData; }
-
-    /// Whether the step went through and left the table showing what the model holds.
-    testing::AssertionResult shown(bool stepSucceeded) const {
-        if (!stepSucceeded) return testing::AssertionFailure() << "the step did not go through";
-        const std::string fault = support::differenceFromModel(table()) + support::misplacedTile(table());
-        return fault.empty() ? testing::AssertionSuccess() : testing::AssertionFailure() << fault;
     }
 
     /// From right to left.
@@ -52,9 +31,6 @@ protected:
         std::ranges::sort(tags, std::greater(), [&](const std::string& tag) { return game.button(tag)->position().x; });
         return tags;
     }
-
-    support::Game game;
-    support::TablePlayer player{game};
 };
 
 TEST_F(OfflineRounds, EveryClaimThenDoublingAndAWin) {
@@ -130,7 +106,26 @@ TEST_F(OfflineRounds, ALossShowsTheOpponentsHandAndLeadsBackToTheLobby) {
     for (const TileObjectPtr& tile : table().hand(Side::Top)->tiles()) EXPECT_TRUE(tile->face().isVisible());
 
     ASSERT_TRUE(game.tap("exitGame"));
-    EXPECT_TRUE(game.waitForScene(sceneName::kSingleLobby));
+    ASSERT_TRUE(game.waitForScene(sceneName::kSingleLobby));
+    ASSERT_TRUE(game.tap("chuduanchang") && game.waitForScene(sceneName::kGamePlay));
+    EXPECT_TRUE(shown(player.startRound(deals::kDraw)));
+}
+
+TEST_F(OfflineRounds, ShuffledRoundsShowTheModelAtEveryTurn) {
+    ASSERT_TRUE(player.press("start"));
+    for (int round = 0; round < 8; ++round) {
+        ASSERT_NO_FATAL_FAILURE(playGreedilyToResult());
+        ASSERT_TRUE(goOnToNextRound());
+    }
+}
+
+TEST_F(OfflineRounds, AnOpponentWithoutCoinsGivesUpTheSeatToAnother) {
+    opponentPlayer()->setCoins(1);
+    const PlayerPtr first = opponentPlayer();
+    ASSERT_TRUE(player.startRound({0, "123456789m EEE R", deals::kIdleOpponent, "R"}) && player.playToResult());
+    ASSERT_TRUE(shown(player.startRound(deals::kDraw)));
+    EXPECT_NE(opponentPlayer(), first);
+    EXPECT_EQ(game.find("opponentSeat")->worldBoundingBox().maxY(), engine::kDesignSize.height);
 }
 
 TEST_F(OfflineRounds, ADrawnRoundEmptiesTheWallAndIsFollowedByTheNext) {
@@ -143,7 +138,8 @@ TEST_F(OfflineRounds, ADrawnRoundEmptiesTheWallAndIsFollowedByTheNext) {
     }
     EXPECT_LE(wallAtLastTurn, 1u);
     EXPECT_TRUE(lastResult()->drawnGame);
-    EXPECT_THAT(game.soundsPlayed(), testing::Each(testing::AllOf(testing::Ne("tile_break"), testing::Ne("tile_flash"))));
+    EXPECT_THAT(game.soundsPlayed(),
+                testing::Each(testing::AllOf(testing::Ne("tile_break"), testing::Ne("tile_flash"))));
 
     support::fixNextDeal(deals::kReadyHand);
     ASSERT_TRUE(game.waitForDialog(""));

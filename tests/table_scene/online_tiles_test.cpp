@@ -29,15 +29,12 @@ TEST_F(OnlineTable, AHiddenHandGivesUpOnlyItsOwnTilesForEachMeld) {
         TileGroupType type;
         Tiles tiles;
         std::size_t left;
-    } melds[] = {{TileGroupType::Sequence, tilesOf("234m", 3), 11},
-                 {TileGroupType::Triplet, tilesOf("SSS"), 9},
-                 {TileGroupType::AddedKong, tilesOf("SSSS"), 8},
-                 {TileGroupType::ExposedKong, tilesOf("WWWW"), 5},
-                 {TileGroupType::ConcealedKong, hidden(4), 1},
-                 {TileGroupType::Triplet, tilesOf("NNN"), 1}};
+    } melds[] = {{TileGroupType::Sequence, tilesOf("234m", 3), 11}, {TileGroupType::Triplet, tilesOf("SSS"), 9},
+                 {TileGroupType::AddedKong, tilesOf("SSSS"), 8},    {TileGroupType::ExposedKong, tilesOf("WWWW"), 5},
+                 {TileGroupType::ConcealedKong, hidden(4), 1},      {TileGroupType::Triplet, tilesOf("NNN"), 1}};
     for (const auto& meld : melds) {
-        play(NotificationType_TakeDownGroup,
-             {key::kPlayerSeat(opponent->seat), key::kTileGroup(std::make_shared<TileGroupInfo>(meld.type, meld.tiles))});
+        play(NotificationType_TakeDownGroup, {key::kPlayerSeat(opponent->seat),
+                                              key::kTileGroup(std::make_shared<TileGroupInfo>(meld.type, meld.tiles))});
         EXPECT_EQ(hand(Side::Top).tiles().size(), meld.left);
     }
     EXPECT_EQ(hand(Side::Top).groups().size(), 4u) << "a fifth meld has no place";
@@ -45,14 +42,16 @@ TEST_F(OnlineTable, AHiddenHandGivesUpOnlyItsOwnTilesForEachMeld) {
 
 TEST_F(OnlineTable, TheOpponentsSelfDrawnWinIsLaidOpenWithTheWinningTileApart) {
     deal();
-    play(NotificationType_TakeTile, {key::kPlayerSeat(opponent->seat), key::kTile(hidden(1)[0]), key::kTakenFromBegin(true)});
+    play(NotificationType_TakeTile,
+         {key::kPlayerSeat(opponent->seat), key::kTile(hidden(1)[0]), key::kTakenFromBegin(true)});
     opponent->gameData->replaceTiles(tilesOf("SSS WWW NNN GGG B"), {});
     const TilePtr winningTile = tilesOf("B", 2)[0];
     endRoundWithWin(opponent, {}, 100)->paoTile = winningTile;
     play(NotificationType_RoundFinish);
 
     for (const TileObjectPtr& tile : hand(Side::Top).tiles()) EXPECT_TRUE(tile->face().isVisible());
-    EXPECT_LT(table().findTile(winningTile)->cover().boundingBox().maxX(), hand(Side::Top).tiles()[0]->cover().position().x);
+    EXPECT_LT(table().findTile(winningTile)->cover().boundingBox().maxX(),
+              hand(Side::Top).tiles()[0]->cover().position().x);
     EXPECT_EQ(misplacedTile(table()), "");
 }
 
