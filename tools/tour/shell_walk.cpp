@@ -1,10 +1,12 @@
 // The desktop shell's own views.
 
+#include "engine/files.h"
 #include "framework/bridge/message_box.h"
 #include "framework/bridge/progress.h"
 #include "framework/bridge/shell_views.h"
 #include "platform/xyran_doc.h"
 #include "shell/settings.h"
+#include "shell/web_address.h"
 #include "support/standins/platform_server.h"
 #include "tour/tour.h"
 
@@ -30,6 +32,12 @@ TOUR_WALK(shell) {
     tour.run(0.3f);
     tour.shoot("download");
     REQUIRE(tour.tap("shellNo"));
+
+    initWebViewParam(480, 296, 160, 86, "file://" + engine::files::fullPath(shell::kBundledPage), true, "page");
+    tour.shoot("bundled-page");
+    openURL("https://example.org/notices?type=1&gameId=23081", "page");
+    tour.shoot("web-address");
+    onCloseWebView("page");
 
     showCreateUserView(nullptr);
     REQUIRE(tour.tap("shellSubmit"));
