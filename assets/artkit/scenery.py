@@ -12,7 +12,7 @@ from .widgets import round_button
 
 WIDTH, HEIGHT = 800, 480
 SHORE = 372
-MOON = 462, 92
+MOON = 440, 88
 
 # From far to near: colour at the peaks, colour at the foot, and the peaks as (x, height, half width).
 _RANGES = [
@@ -112,7 +112,7 @@ def landscape():
         glow(330).centred(*MOON, opacity=0.55),
         circle(*MOON, 48, fill=radial("#fffdf0", p.GOLD_PALE, p.GOLD_LIGHT, centre=(0.42, 0.4), radius=0.65)),
         group(*(circle(MOON[0] + x, MOON[1] + y, r) for x, y, r in seas), fill=p.GOLD, opacity=0.2, filter=blur(3)),
-        wisp.at(462, 104, 0.95), group(wisp.body, transform="translate(440 52) scale(-0.6 0.6)", opacity=0.85),
+        wisp.at(432, 102, 0.8), group(wisp.body, transform="translate(418 48) scale(-0.6 0.6)", opacity=0.85),
         wisp.at(668, 40, 0.8, opacity=0.5),
         mountains, _pagoda().at(66, 222, 0.9), _river(mountains, dice),
         ellipse(400, SHORE - 2, 330, 9, fill="#cfeedd", opacity=0.3, filter=blur(4)), _boat().at(392, 392, 0.9),

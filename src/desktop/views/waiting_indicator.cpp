@@ -16,7 +16,8 @@ constexpr float kIconRoom = 56;
 constexpr float kSecondsPerTurn = 1.1f;
 constexpr float kFullTurn = 360;
 /// The player goes on while an outcome shows, so it keeps to the top, clear of the buttons.
-constexpr Point kOutcomeOffset{0, 190};
+constexpr Point kOutcomeOffset{0, 202};
+constexpr float kOutcomeScale = 0.75f;
 
 }  // namespace
 
@@ -33,12 +34,14 @@ WaitingIndicator::WaitingIndicator()
 void WaitingIndicator::showWaiting(const std::string& text, bool modal) {
     present("shell/spinner", text, modal);
     setPosition({});
+    setScale(1);
     icon_->runAction(forever(rotateBy(kSecondsPerTurn, kFullTurn)));
 }
 
 void WaitingIndicator::showOutcome(Outcome outcome, const std::string& text, double seconds) {
     present(outcome == Outcome::Success ? "shell/success" : "shell/error", text, false);
     setPosition(kOutcomeOffset);
+    setScale(kOutcomeScale);
     runAction(sequence(delay(static_cast<float>(seconds)), removeSelf()));
 }
 
