@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
+
+#include "rules/judge/hand_shape.h"
 
 using namespace rules;
 
@@ -33,6 +36,24 @@ int splitAndFilter(const KindCounts& counts, Splits& splits) {
     const int distance = countWinDistance(splits);
     filter(splits, distance + 1);
     return distance;
+}
+
+KindCounts without(int kind, KindCounts counts) {
+    --counts[kind];
+    return counts;
+}
+
+/// The unseen tiles that could complete a hand: no fewer than its splits will show.
+int winCountBound(const KindCounts& counts, const KindCounts& unseen) {
+    std::vector<STONE> stones;
+    for (int kind = 0; kind < kSetKinds; ++kind)
+        stones.insert(stones.end(), counts[kind], stoneOfId(idOfKind(kind, 1)));
+    const HandShape shape(stones);
+    int bound = 0;
+    for (int kind = 0; kind < kSetKinds; ++kind) {
+        if (shape.mayBeCompleteWith(stoneOfId(idOfKind(kind, 1)))) bound += std::max(unseen[kind], 0);
+    }
+    return bound;
 }
 
 /// Replaces `out` with the splits that hold the meld, without it.
@@ -93,20 +114,33 @@ MajongAI::Decision MajongAI::answerDrawnWin(int kind) {
     }
     if (other_.ready || other_.doubles > 0) return win(kind);
 
+    const KindSet widest = discardsWorthDoubling();
+    if (widest.none()) return win(kind);
+    const int spare = pickAtRandom(widest);
+    return doubled(discard(spare, spare != kind));
+}
+
+/// The discards that leave the widest wait, if that is wide enough to double on. Splitting is slow, so the discards
+/// are tried from the most promising down, and only while they can still match the best.
+KindSet MajongAI::discardsWorthDoubling() {
+    std::vector<std::pair<int, int>> boundAndKind;
+    for (int kind = 0; kind < kSetKinds; ++kind) {
+        if (self_.counts[kind] > 0)
+            boundAndKind.emplace_back(winCountBound(without(kind, self_.counts), unseen_), kind);
+    }
+    std::ranges::sort(boundAndKind, std::greater());
+
     KindSet widest;
     int greatest = 0;
-    for (int spare = 0; spare < kSetKinds; ++spare) {
-        KindCounts rest = self_.counts;
-        if (rest[spare]-- == 0) continue;
-        splitHands(rest, scratch_);
+    for (const auto& [bound, kind] : boundAndKind) {
+        if (bound < greatest || !checkDoubleWhenUnready(bound)) break;
+        splitHands(without(kind, self_.counts), scratch_);
         const int winCount = countWinCount(findWinTiles(scratch_));
         if (winCount > greatest) widest.reset();
         greatest = std::max(greatest, winCount);
-        widest[spare] = winCount == greatest;
+        widest[kind] = winCount == greatest;
     }
-    if (!checkDoubleWhenUnready(greatest)) return win(kind);
-    const int spare = pickAtRandom(widest);
-    return doubled(discard(spare, spare != kind));
+    return checkDoubleWhenUnready(greatest) ? widest : KindSet();
 }
 
 MajongAI::Decision MajongAI::playTurn(int drawn) {
@@ -256,9 +290,7 @@ MajongAI::Decision MajongAI::claim(int kind) {
     const int lower = option->held.kind;
     const int higher = isPung ? lower : option->held.partner();
 
-    KindCounts rest = self_.counts;
-    --rest[lower];
-    --rest[higher];
+    const KindCounts rest = without(lower, without(higher, self_.counts));
     const int distance = splitAndFilter(rest, splits_);
     const KindSet best = valuation().findMinValue(splits_, distance, safeKinds(rest)).kinds;
     if (best.none()) return pass(kind);

@@ -74,6 +74,7 @@ private:
 
     // Its own turn.
     Decision answerDrawnWin(int kind);
+    rules::KindSet discardsWorthDoubling();
     Decision playTurn(int drawn);
     std::optional<Decision> hiddenKong();
     std::optional<Decision> addedKong(rules::KindSet spare);
