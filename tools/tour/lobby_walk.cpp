@@ -109,4 +109,20 @@ TOUR_WALK(onlineTable) {
     servers.game.cutConnection();
     REQUIRE(tour.waitForText("没有打完"));
     shootAtRest(tour, "cut-off");
+
+    servers.game.thinkingSeconds = 3;
+    REQUIRE(player.logInAsInNewRun() && tour.tap("quickgame") && tour.waitForScene(sceneName::kGamePlay));
+    shootAtRest(tour, "resumed");
+    REQUIRE(tour.tap("exitTrustMode") && player.waitForTurn() && player.discard("9m") && player.playToResult());
+    tour.run(3);
+    tour.shoot("won");
+    REQUIRE(tour.tap("double"));
+    tour.run(0.5f);
+    tour.shoot("doubling-proposed");
+    tour.run(3);
+    tour.shoot("doubling-agreed");
+    REQUIRE(tour.runUntil([&] { return tour.dialogName().empty(); }) && player.waitForTurn());
+    tour.shoot("doubled-round");
+    servers.lobby.cutConnection();
+    shootAtRest(tour, "lobby-lost");
 }

@@ -37,6 +37,12 @@ bool OnlinePlayer::waitForLobby() {
     return game_.waitForScene(sceneName::kLobby) && game_.runUntil([this] { return !game_.find("waitingIndicator"); });
 }
 
+bool OnlinePlayer::logInAsInNewRun() {
+    if (!waitForLobby() || !game_.tap("back") || !game_.waitForScene(sceneName::kHomePage)) return false;
+    g_forceBackToLobby = false;
+    return game_.runUntil([this] { return !game_.find("waitingIndicator"); }) && enterLobby();
+}
+
 engine::Point OnlinePlayer::placeOfChannel(int slot) const {
     return game_.visible<LobbySelectionPage>().at(slot)->objectByName("bk")->worldBoundingBox().center();
 }

@@ -17,6 +17,10 @@ public:
     /// Waits until the lobby is current and the waiting indicator has gone.
     [[nodiscard]] bool waitForLobby();
 
+    /// Comes to the lobby again. A game that the player has left is offered for resuming only in a later run of the
+    /// program, so this forgets the leaving as a restart would.
+    [[nodiscard]] bool logInAsInNewRun();
+
     /// The middle of the lobby's page in that slot.
     engine::Point placeOfChannel(int slot) const;
     /// Taps a page, once the pages take touches again.
