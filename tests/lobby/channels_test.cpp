@@ -88,12 +88,8 @@ TEST_F(Channels, AfterARefusalThePlayerCanTryAgain) {
         const char* text;
         std::size_t logins;
     } refusals[] = {
-        {3, "NoExistRoom", 0},
-        {4, "NoConformRoom", 0},
-        {7, "InGameWait", 0},
-        {2, "IDExpiredAgainLogin", 1},
-        {1, "EnterRoomFail", 0},
-        {3, "NoExistRoom", 1},  // The refusal before it has logged the player out.
+        {3, "NoExistRoom", 0},   {4, "NoConformRoom", 0}, {7, "InGameWait", 0}, {2, "IDExpiredAgainLogin", 1},
+        {1, "EnterRoomFail", 0}, {3, "NoExistRoom", 1},  // The refusal before it has logged the player out.
     };
     for (const auto& [code, text, logins] : refusals) {
         SCOPED_TRACE(code);

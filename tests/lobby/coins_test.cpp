@@ -36,7 +36,6 @@ protected:
         const auto order = servers.platform.last<REQProductConn>(PlatformCommand::kProductOrder);
         return order.productid() + " " + order.paytype();
     }
-
 };
 
 TEST_F(CoinsInLobby, TheBoxPaysAndCountsDownAlsoWhileThePlayerIsAway) {
@@ -88,7 +87,8 @@ TEST_F(CoinsInLobby, TheNoticeComesUnaskedUpToTenThousandCoins) {
     lobby.sayCoins();
     EXPECT_EQ(notice(), "words4 get_free charge");
 
-    for (const auto& [edition, offers] : {std::pair{payType::kKavo, "words4 chargekavo1"}, {payType::kFenn, "words4"}}) {
+    for (const auto& [edition, offers] :
+         {std::pair{payType::kKavo, "words4 chargekavo1"}, {payType::kFenn, "words4"}}) {
         appPayType = edition;
         lobby.sayCoins();
         EXPECT_EQ(notice(), offers);
