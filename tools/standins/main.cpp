@@ -17,11 +17,12 @@ namespace {
 constexpr int kBadUsage = 2;
 constexpr std::chrono::milliseconds kStep{10};
 
-constexpr char kUsage[] = R"(Usage: standins --settings-out FILE [--seed S]
+constexpr char kUsage[] = R"(Usage: standins --settings-out FILE [--seed S] [--coins N]
 Runs stand-ins for the game's servers on the loopback interface until it is stopped.
 
   --settings-out FILE  where to write the settings for "mahjong --settings FILE"
-  --seed S             deal the same rounds every time
+  --seed S             deal the same rounds and spins every time
+  --coins N            the player's coins at first; the mini-game asks for 1000000
 )";
 
 volatile std::sig_atomic_t stopRequested = 0;
@@ -44,8 +45,9 @@ void serveUntilStopped() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    desktop::CommandLine options({argv + 1, argv + argc}, {"--settings-out", "--seed"}, {"--help"});
+    desktop::CommandLine options({argv + 1, argv + argc}, {"--settings-out", "--seed", "--coins"}, {"--help"});
     const int seed = options.number("--seed", 0);
+    const int coins = options.number("--coins", support::PlatformServer::kStartingCoins);
     if (!options.error().empty()) return fail(options.error() + "; see standins --help", kBadUsage);
     if (options.has("--help")) {
         std::fputs(kUsage, stdout);
@@ -56,6 +58,8 @@ int main(int argc, char** argv) {
 
     support::Standins servers;
     servers.game.random.seed(options.has("--seed") ? seed : std::random_device()());
+    servers.miniGame.chance.seed(options.has("--seed") ? seed : std::random_device()());
+    servers.wallet.setCoins(coins);
     if (!desktop::writeSettingsFile(path, servers.settings())) return fail("cannot write " + path, EXIT_FAILURE);
 
     // The servers convert their texts and check passwords through the shell, as the client does.

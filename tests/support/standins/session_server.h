@@ -7,6 +7,8 @@ namespace support {
 /// A packet server that serves one player at a time: the one who last introduced themselves.
 class SessionServer : public PacketServer {
 public:
+    using PacketServer::PacketServer;
+
     /// Sends to the player, through `beforeSending`.
     void say(std::uint32_t messageId, const google::protobuf::MessageLite& message) {
         Packet packet = Quillmere::Network::makePacket(messageId, &message);

@@ -21,6 +21,8 @@ std::map<std::string, std::string, std::less<>> Standins::settings() const {
     return {
         {std::string(kPlatformAddress), kLoopbackHost},
         {std::string(kPlatformPort), std::to_string(platform.port())},
+        {std::string(kMiniGameAddress), kLoopbackHost},
+        {"onlineParameters.zarloServer_port", std::to_string(miniGame.port())},
         {std::string(kPasswordCipherKey), kCipherKey},
     };
 }

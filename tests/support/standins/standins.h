@@ -4,6 +4,7 @@
 #include <string>
 
 #include "support/standins/lobby_server.h"
+#include "support/standins/mini_game_server.h"
 #include "support/standins/platform_server.h"
 #include "support/standins/web_server.h"
 
@@ -21,6 +22,7 @@ struct Standins {
     Wallet wallet{platform.loginReply};
     GameServer game{wallet};
     LobbyServer lobby{wallet, game};
+    MiniGameServer miniGame{wallet};
     WebServer web;
 };
 

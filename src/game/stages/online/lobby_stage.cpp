@@ -1,7 +1,6 @@
 #include "game/stages/online/lobby_stage.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "XKit/XyranProtocol/protocol/VLDulpRoomClientProtocol.pb.h"
 #include "engine/http/http_client.h"
@@ -10,6 +9,7 @@
 #include "framework/runtime/async_call.h"
 #include "framework/runtime/update_manager.h"
 #include "game/account.h"
+#include "game/model/coin_arithmetic.h"
 #include "game/model/game_context.h"
 #include "game/stages/commands/lobby_commands.h"
 #include "game/stages/online/message_checks.h"
@@ -29,11 +29,6 @@ constexpr char kNoticeCountTag[] = "LobbyGetNewNoticeCount";
 /// The lobby server counts levels from 1.
 int levelFromServer(int level) {
     return std::max(level, 0) - 1;
-}
-
-Coins saturatedSum(Coins coins, int amount) {
-    using Limits = std::numeric_limits<Coins>;
-    return std::clamp(coins, Limits::min() - std::min(amount, 0), Limits::max() - std::max(amount, 0)) + amount;
 }
 
 /// Opens the table of a channel that the server has let the player into, and answers the error code.
