@@ -1,8 +1,8 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "XKit/XyranProtocol/protocol/command_ids.h"
 #include "engine/missing.h"

@@ -40,7 +40,8 @@ TOUR_WALK(miniGame) {
     shootAfter(tour, 2.7f, "small-prize");
     shootAfter(tour, 1.2f, "collecting");
 
-    REQUIRE(player.waitForRest() && player.startSpin(MiniGameServer::kJackpot) && player.waitForPanel(ZarloPanel::Prize));
+    REQUIRE(player.waitForRest() && player.startSpin(MiniGameServer::kJackpot) &&
+            player.waitForPanel(ZarloPanel::Prize));
     shootAfter(tour, 4.7f, "jackpot");
 
     REQUIRE(player.waitForRest() && player.winSpin(MiniGameServer::kBestLine) && tour.tap("twoButton"));
@@ -84,7 +85,8 @@ TOUR_WALK(miniGameLostTooMuch) {
 TOUR_WALK(miniGameMaintenance) {
     MachinePlayer player(tour);
     REQUIRE(player.enter());
-    player.servers.miniGame.say(Mahjong::ZarloCommand::kAckServerInMaintaining, support::zarlo::AckServerInMaintaining());
+    player.servers.miniGame.say(Mahjong::ZarloCommand::kAckServerInMaintaining,
+                                support::zarlo::AckServerInMaintaining());
     REQUIRE(tour.waitForDialog("chargeGuide"));
     shootAfter(tour, kSettleTime, "guide");
 }

@@ -236,7 +236,8 @@ void ZarloCoinsGameMainUILayer::setLightAni(lightAniKind kind) {
 }
 
 void ZarloCoinsGameMainUILayer::lightProc() {
-    for (int light = 0; light < kLightCount; ++light) lights_[light]->setVisible(isLightOn(lightKind_, light, frameCount_));
+    for (int light = 0; light < kLightCount; ++light)
+        lights_[light]->setVisible(isLightOn(lightKind_, light, frameCount_));
 }
 
 void ZarloCoinsGameMainUILayer::setRollSoundPlaying(bool playing) {

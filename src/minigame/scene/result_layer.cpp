@@ -126,7 +126,8 @@ void ZarloCoinsGameResultLayer::show() {
 void ZarloCoinsGameResultLayer::showExtraRewardsWords(int doublesWon) {
     const int index = doublesWon - kLeastRewardedDoubles;
     if (index < 0 || index >= std::ssize(kExtraRewardWords)) return;
-    const auto words = make<Sprite>("zarloCoinsGame/frames/extra_rewards_words_" + std::to_string(kExtraRewardWords[index]));
+    const auto words =
+        make<Sprite>("zarloCoinsGame/frames/extra_rewards_words_" + std::to_string(kExtraRewardWords[index]));
     words->setPosition(kDesignSize.center());
     words->setScale(kWordsScale);
     words->runAction(sequence(delay(kWordsDelay), scaleTo(kWordsShrinkTime, 0), removeSelf()));

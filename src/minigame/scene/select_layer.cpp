@@ -258,7 +258,8 @@ void ZarloCoinsGameSelectLayer::setStarSlotsVisible(bool visible) {
 
 void ZarloCoinsGameSelectLayer::stamp(const std::string& name, float startScale, const std::array<float, 5>& scales) {
     std::vector steps{engine::delay(kStampDelay)};
-    for (std::size_t step = 0; step < scales.size(); ++step) steps.push_back(engine::scaleTo(kStampTimes[step], scales[step]));
+    for (std::size_t step = 0; step < scales.size(); ++step)
+        steps.push_back(engine::scaleTo(kStampTimes[step], scales[step]));
     if (engine::Node* object = objectByName(name)) object->setScale(startScale);
     startObject(name, engine::sequence(steps));
 }

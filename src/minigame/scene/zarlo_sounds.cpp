@@ -11,7 +11,8 @@ constexpr std::array kButtonSounds{"zarlobetDown", "zarloRollBar", "zarloRollSto
 }  // namespace
 
 void stopAll() {
-    for (const char* name : {kRoll, kRollWin, kRollSpecialWin, kRollLose, kBetLose, kCoinFall, kPocketFall, kGainCoins}) {
+    for (const char* name :
+         {kRoll, kRollWin, kRollSpecialWin, kRollLose, kBetLose, kCoinFall, kPocketFall, kGainCoins}) {
         Quillmere::stopEffect(name);
     }
     for (const char* name : kBetWins) Quillmere::stopEffect(name);

@@ -58,12 +58,12 @@ void processAckOpenZarloMessageFunc(const Packet& packet, const Completion& comp
 void processAckChipInMessageFunc(const Packet& packet, const Completion& completion) {
     const auto answer = readMessage<wire::AckChipInResult>(packet);
     updateUserMoney(*answer);
-    postNotification(NotificationType_ZarloChipInResult,
-                     {kPatterns(answer->patterns()), kAwardMoney(answer->awardmoney()),
-                      kAwardIndex(answer->awardindex()), kPlayTimes(answer->playtimes()),
-                      kDoubleTimes(answer->doubletimes()), kCanBet(answer->canbet()),
-                      kCanDoubleBet(answer->candoublebet())},
-                     completion);
+    postNotification(
+        NotificationType_ZarloChipInResult,
+        {kPatterns(answer->patterns()), kAwardMoney(answer->awardmoney()), kAwardIndex(answer->awardindex()),
+         kPlayTimes(answer->playtimes()), kDoubleTimes(answer->doubletimes()), kCanBet(answer->canbet()),
+         kCanDoubleBet(answer->candoublebet())},
+        completion);
 }
 
 void processAckBetMessageFunc(const Packet& packet, const Completion& completion) {
@@ -79,9 +79,10 @@ void processAckBetMessageFunc(const Packet& packet, const Completion& completion
 void processAckChargeMessageFunc(const Packet& packet, const Completion& completion) {
     const auto answer = readMessage<wire::AckCharge>(packet);
     updateUserMoney(*answer);
-    postNotification(NotificationType_ZarloChargeResult,
-                     {kChargeSuccess(answer->success()), kExtraAward(answer->extraaward()), kPersent(answer->persent())},
-                     completion);
+    postNotification(
+        NotificationType_ZarloChargeResult,
+        {kChargeSuccess(answer->success()), kExtraAward(answer->extraaward()), kPersent(answer->persent())},
+        completion);
 }
 
 void processAckTipMessageFunc(const Packet& packet, const Completion& completion) {
@@ -152,7 +153,9 @@ bool ZarloStageController::processRequest(const RequestPtr& request) {
     case RequestType_ZarloLogin: login(); break;
     case RequestType_ZarloReLogin: reLogin(); break;
     case RequestType_ZarloOpen: send(ReqOpenZarloCommand()); break;
-    case RequestType_ZarloChipIn: send(ReqChipInCommand(sessionId_, kAnte.in(parameters), kUseDouble.in(parameters))); break;
+    case RequestType_ZarloChipIn:
+        send(ReqChipInCommand(sessionId_, kAnte.in(parameters), kUseDouble.in(parameters)));
+        break;
     case RequestType_ZarloBet: send(ReqBetCommand(sessionId_, kBetMultiple.in(parameters))); break;
     case RequestType_ZarloCharge: send(ReqChargeCommand(sessionId_)); break;
     case RequestType_ZarloEntityAwardHistory:
@@ -204,14 +207,15 @@ void ZarloStageController::reLogin() {
 
 // The director fails the connect for an address or a port that is not valid.
 void ZarloStageController::connectToZarloServer() {
-    director()->connectToZarloServerWithCompletion(connectionName::kZarlo, Quillmere::getZarloServerAddr(),
-                                                   Quillmere::getZarloServerPort(),
-                                                   whileCurrent([this](bool connected) { postLoginRequest(connected); }));
+    director()->connectToZarloServerWithCompletion(
+        connectionName::kZarlo, Quillmere::getZarloServerAddr(), Quillmere::getZarloServerPort(),
+        whileCurrent([this](bool connected) { postLoginRequest(connected); }));
 }
 
 void ZarloStageController::postLoginRequest(bool connected) {
     if (!connected) return failLogin();
-    UpdateManager::GetMe().RegisterUpdateFunc(kLoginTimer, [](float) { failLogin(); }, kLoginTimeout);
+    UpdateManager::GetMe().RegisterUpdateFunc(
+        kLoginTimer, [](float) { failLogin(); }, kLoginTimeout);
     send(ReqLoginCommand(*localPlayer()));
 }
 

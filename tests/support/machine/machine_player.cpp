@@ -13,8 +13,9 @@ bool MachinePlayer::knock() {
 }
 
 bool MachinePlayer::waitUntilOpen() {
-    return game_.waitForScene(kScene) &&
-           waitInScene([this] { return !scene().getEffectLayer()->isLogoShowing() && !game_.find("waitingIndicator"); });
+    return game_.waitForScene(kScene) && waitInScene([this] {
+               return !scene().getEffectLayer()->isLogoShowing() && !game_.find("waitingIndicator");
+           });
 }
 
 bool MachinePlayer::startSpin(std::optional<int> awardIndex) {

@@ -52,7 +52,8 @@ MiniGameServer::MiniGameServer(Wallet wallet) : SessionServer(Framing::ZArlo), w
     hear<zarlo::ReqChipIn>(kReqChipIn, [this](const auto& request) { spin(request.ante()); });
     hear<zarlo::ReqBet>(kReqBet, [this](const auto& request) { doubleUp(request.bettype()); });
     hear<zarlo::ReqCharge>(kReqCharge, [this](const auto&) { collect(); });
-    hear<zarlo::ReqEntityAwardHistory>(kReqEntityAwardHistory, [this](const auto& request) { listPrizes(request.size()); });
+    hear<zarlo::ReqEntityAwardHistory>(kReqEntityAwardHistory,
+                                       [this](const auto& request) { listPrizes(request.size()); });
 }
 
 int MiniGameServer::multipleOf(int awardIndex) {
