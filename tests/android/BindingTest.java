@@ -38,6 +38,12 @@ public final class BindingTest {
         nativeInit(800, 480);
         nativeInit(WIDTH, HEIGHT);
 
+        int[] pixels = new int[WIDTH * HEIGHT];
+        renderFor(500, pixels);
+        check(Arrays.stream(pixels).distinct().count() > 100, "a scene is drawn");
+        check((pixels[HEIGHT / 2 * WIDTH + 10] & RGB) == 0, "beside it the surface is black");
+        check(messages.size() == 1 && messages.get(0).contains(folder.toString()), "the damaged store is reported");
+
         Thread other = new Thread(() -> {
             for (int i = 0; i < 500; ++i) {
                 createSingleUser(1, "小明🀄", 1);
@@ -47,12 +53,7 @@ public final class BindingTest {
         });
         other.start();
         while (other.isAlive()) nativeRender(null);
-
-        int[] pixels = new int[WIDTH * HEIGHT];
-        renderFor(500, pixels);
-        check(Arrays.stream(pixels).distinct().count() > 100, "a scene is drawn");
-        check((pixels[HEIGHT / 2 * WIDTH + 10] & RGB) == 0, "beside it the surface is black");
-        check(messages.size() == 1 && messages.get(0).contains(folder.toString()), "the damaged store is reported");
+        nativeRender(null);
         check(Files.readString(store).contains("localPlayer.roleName=小明🀄\n"), "the new player is saved");
         check(getThirdKey("alipay").equals("钥匙🀄"), "a text crosses four times unchanged");
 
