@@ -110,6 +110,7 @@ TEST_F(SweepTest, ACutAtAnyPacketEndsInTheLobbyAndResumesToTheServersTable) {
         EXPECT_EQ(game.refusedAnswers(), 0);
         ++resumed;
     }
+    RecordProperty("resumed", resumed);
     EXPECT_GT(resumed, std::ssize(undisturbed) / 2);
 }
 
@@ -137,6 +138,7 @@ void expectShowable(const Screen& screen) {
 }
 
 void SweepTest::sweepReplacing(const std::function<Packets(std::size_t index)>& replacementsFor) {
+    int visits = 0;
     for (std::size_t index = 0; index < undisturbed.size() && !HasFailure(); ++index) {
         for (const support::Packet& replacement : replacementsFor(index)) {
             SCOPED_TRACE(describe(index) + " replaced by " + testing::PrintToString(replacement.body));
@@ -155,8 +157,11 @@ void SweepTest::sweepReplacing(const std::function<Packets(std::size_t index)>& 
             }
             ASSERT_TRUE(visit.leave());
             EXPECT_EQ(visit.stage(), "lobby");
+            ++visits;
         }
     }
+    RecordProperty("visits", visits);
+    EXPECT_GT(visits, std::ssize(undisturbed));
 }
 
 TEST_F(SweepTest, AnyPacketMayBeEmptyOrTruncated) {
