@@ -7,6 +7,7 @@
 #include "engine/audio.h"
 #include "engine/canvas.h"
 #include "engine/clock.h"
+#include "engine/http/http_client.h"
 #include "engine/input.h"
 #include "engine/user_defaults.h"
 
@@ -124,6 +125,7 @@ void Director::shutDown() {
     cancelScheduledCalls();
     drainReleasePool();
     application_.reset();
+    HttpClient::shared().stop();
     userDefaults().flush();
     paused_ = ended_ = inBackground_ = false;
 }

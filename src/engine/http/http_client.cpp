@@ -29,6 +29,11 @@ void HttpClient::cancel(std::string_view tag) {
     std::erase_if(outstanding_, [](const Outstanding& entry) { return entry.job->cancelled.load(); });
 }
 
+void HttpClient::stop() {
+    outstanding_.clear();
+    worker_.reset();
+}
+
 void HttpClient::deliverResponses() {
     // One at a time, because a listener may send, cancel or set the switch.
     while (!outstanding_.empty() && outstanding_.front().job->finished) {
