@@ -95,6 +95,25 @@ TEST_F(CoinsInLobby, TheNoticeComesUnaskedUpToTenThousandCoins) {
     }
 }
 
+TEST_F(CoinsInLobby, APartnerChannelHasItsOwnLimitAndItsPagesRiseIntoPlace) {
+    servers.wallet.setCoins(101);
+    ASSERT_TRUE(player.enterLobby());
+    const engine::Point usualPlace = player.placeOfChannel(kClosedSlot);
+    ASSERT_TRUE(game.tap("delayclose") && game.tap("back") && game.waitForScene(sceneName::kHomePage));
+
+    // An edition is told by a text of its string table.
+    const_cast<std::string&>(xyr::localized("ChannelID")) = partnerChannel::kDremlin;
+    ASSERT_TRUE(player.enterLobby());
+    EXPECT_EQ(notice(), "");
+    EXPECT_NEAR((player.placeOfChannel(kClosedSlot) - usualPlace).length(), 0, 0.01f);
+    ASSERT_TRUE(game.tap("help") && game.tap("delayclose"));
+    game.run(1);
+    EXPECT_FALSE(game.find("zarlo")) << "this edition has no mini-game";
+    servers.wallet.setCoins(100);
+    lobby.sayCoins();
+    EXPECT_EQ(notice(), "words4 get_free charge");
+}
+
 TEST_F(CoinsInLobby, ARefusedClaimSaysWhy) {
     ASSERT_TRUE(player.enterLobby());
     const auto refuseWith = [this](int code) {

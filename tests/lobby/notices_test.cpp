@@ -1,5 +1,6 @@
 // The dialogs that show the platform's web pages.
 
+#include "framework/ui/scene.h"
 #include "frontend/dialogs/platform_pages.h"
 #include "lobby_test.h"
 #include "shell/settings.h"
@@ -39,6 +40,11 @@ TEST_F(Notices, TheActivityPageGoesWithItsDialogAndWithTheLobby) {
     game.pressBack();
     ASSERT_TRUE(game.waitForScene(sceneName::kHomePage));
     EXPECT_FALSE(game.find("webPanel"));
+}
+
+TEST_F(Notices, TheInvitationLeadsToTheMiniGame) {
+    ASSERT_TRUE(player.logIn() && Quillmere::Scene::currentScene()->showDialog("zarloNotice"));
+    EXPECT_TRUE(game.tap("enterLook") && waitForWords("EnterZarlo"));
 }
 
 TEST(BulletinAddress, IsAskedOfTheServiceThatGoesWithThePlatform) {

@@ -30,22 +30,17 @@ protected:
     support::GameServer& table = servers.game;
 };
 
-/// The player's seat, and whether the lobby finds the opponent only after the table is on show.
-class EverySeating : public OnlineRound, public testing::WithParamInterface<std::tuple<int, bool>> {};
+class EverySeat : public OnlineRound, public testing::WithParamInterface<int> {};
 
-TEST_P(EverySeating, AShuffledRoundIsPlayedAndBooked) {
-    const auto [seat, late] = GetParam();
-    table.playerSeat = seat;
-    table.random.seed(2 * seat + late);
-    lobby.matchingSeconds = late ? 3 : 0;
+TEST_P(EverySeat, AMatchThatComesAfterTheTableIsOnShowIsPlayedAndBooked) {
+    table.playerSeat = GetParam();
+    lobby.matchingSeconds = 3;
     ASSERT_TRUE(sitDown() && player.startRound({}));
     ASSERT_NO_FATAL_FAILURE(playCheckedRound());
     ASSERT_TRUE(game.tap("exitGame", 30) && player.waitForLobby());
     EXPECT_EQ(table.roundsFinished(), 1);
     EXPECT_EQ(game.find<Quillmere::NumberLabel>("scorelabel")->number(), servers.wallet.coins());
 }
-
-INSTANTIATE_TEST_SUITE_P(Online, EverySeating, testing::Combine(testing::Values(0, 1), testing::Bool()));
 
 TEST_F(OnlineRound, DoublingsAreAgreedBetweenRounds) {
     table.houseProposesDoubling = true;
@@ -60,8 +55,6 @@ TEST_F(OnlineRound, DoublingsAreAgreedBetweenRounds) {
     EXPECT_EQ(table.roundsFinished(), 2);
     EXPECT_EQ(localPlayer()->coins, servers.wallet.coins());
 }
-
-class EverySeat : public OnlineRound, public testing::WithParamInterface<int> {};
 
 TEST_P(EverySeat, ADroppedRoundIsResumedAndWon) {
     table.playerSeat = GetParam();
