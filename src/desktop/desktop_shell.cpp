@@ -20,21 +20,12 @@ using shell::Value;
 using Text = const std::string&;
 using Outcome = WaitingIndicator::Outcome;
 
-/// What the player has asked for and a desktop cannot give: stores, their logins, and composers. Each says so.
+/// What the player has asked for and a desktop cannot give: stores, their logins, composers and feedback. Each says so.
 constexpr std::string_view kNotAvailable[] = {
-    "specialAutoLogin",
-    "enterPlatform",
-    "login",
-    "aysnBuy",
-    "chooseProductByType",
-    "onChooseProductForKV",
-    "onChooseProductConnByType",
-    "setStatement",
-    "setStatementByType",
-    "paySpecialIndex",
-    "sendSMS",
-    "sendMail",
-    "showTapjoyAD",
+    "specialAutoLogin", "enterPlatform",       "showTickLing",         "login",
+    "aysnBuy",          "chooseProductByType", "onChooseProductForKV", "onChooseProductConnByType",
+    "setStatement",     "setStatementByType",  "paySpecialIndex",      "sendSMS",
+    "sendMail",         "showTapjoyAD",
 };
 
 constexpr std::pair<std::string_view, std::string_view> kSettingOfMetaData[] = {

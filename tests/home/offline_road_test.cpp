@@ -196,6 +196,8 @@ TEST_F(SingleLobby, TheHelpAlwaysOpensOnTheRules) {
     game.run(1);
     ASSERT_TRUE(game.tap("help"));
     EXPECT_TRUE(game.find("gamehelp8") && !game.find("question1"));
+    EXPECT_TRUE(game.tap("tickling") && game.waitForNode("messageBox"))
+        << "a desktop says that it has no feedback view";
 }
 
 }  // namespace

@@ -9,7 +9,11 @@ HttpClient& HttpClient::shared() {
     return client;
 }
 
-HttpClient::HttpClient() = default;
+HttpClient::HttpClient() {
+    // The TLS library tears itself down at exit. Set up before this client, it does so after the worker has stopped.
+    static const HttpLibrary library;
+}
+
 HttpClient::~HttpClient() = default;
 
 void HttpClient::send(std::shared_ptr<const HttpRequest> request) {

@@ -79,6 +79,14 @@ std::unique_ptr<HttpResponse> transfer(const HttpJob& job, const std::stop_token
 
 }  // namespace
 
+HttpLibrary::HttpLibrary() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+HttpLibrary::~HttpLibrary() {
+    curl_global_cleanup();
+}
+
 HttpWorker::HttpWorker() : thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
 void HttpWorker::add(std::shared_ptr<HttpJob> job) {
@@ -88,13 +96,10 @@ void HttpWorker::add(std::shared_ptr<HttpJob> job) {
 }
 
 void HttpWorker::run(const std::stop_token& stop) {
-    // Here rather than in a frame, which loading the TLS library would hold up.
-    curl_global_init(CURL_GLOBAL_DEFAULT);
     while (const std::shared_ptr<HttpJob> job = awaitJob(stop)) {
         job->response = transfer(*job, stop);
         job->finished = true;
     }
-    curl_global_cleanup();
 }
 
 std::shared_ptr<HttpJob> HttpWorker::awaitJob(const std::stop_token& stop) {

@@ -20,6 +20,13 @@ struct HttpJob {
     std::atomic<bool> cancelled = false;
 };
 
+/// Keeps the transfer library, and the TLS library below it, set up. It must outlive every worker.
+struct HttpLibrary {
+    HttpLibrary();
+    HttpLibrary(const HttpLibrary&) = delete;
+    ~HttpLibrary();
+};
+
 /// The thread that makes the transfers, one after another. Destroying it breaks off the one in flight.
 class HttpWorker {
 public:

@@ -39,6 +39,7 @@ void SingleToLinkFlow::observe() {
 }
 
 void SingleToLinkFlow::start() {
+    ++attempt_;
     switching_ = true;
     table_.setLinkButtonVisible(false);
     Quillmere::progressShowWithStatusmaskType(localized("xyrandoc_waitingIndicator_login"));

@@ -52,7 +52,7 @@ private:
     MahjongScene& scene_;
     Table table_;
     bool switching_ = false;
-    /// Counts the flows that have ended.
+    /// Changes whenever a flow starts or ends.
     int attempt_ = 0;
 };
 
