@@ -21,6 +21,22 @@ protected:
         ASSERT_TRUE(offered(Win));
     }
 
+    /// Exchanges a tile of the opponent for the fourth copy of another, without the opponent's knowledge.
+    static void swapOpponentsTile(const char* tile, const char* replacement) {
+        Tiles& hand = opponentPlayer()->gameData->handTiles;
+        const auto id = static_cast<TileId>(rules::idOfKind(support::kindOf(replacement), kCopiesPerFace));
+        *std::ranges::find(hand, support::kindOf(tile), tileKindForAI) =
+            TileInfo::tileInfoWithID(id, kOfflineOpponentSeat);
+    }
+
+    void expectOpponentPlayedOn() const {
+        ASSERT_TRUE(game->offer());
+        const PlayerGameData& data = *opponentPlayer()->gameData;
+        EXPECT_THAT(events(), testing::IsEmpty());
+        EXPECT_EQ(data.thrownTiles.size(), 1U);
+        EXPECT_EQ(game->round()->majongAI().self().counts, countKinds(data.handTiles));
+    }
+
     std::size_t wallSize() const { return game->round()->wall().tiles().size(); }
 };
 
@@ -89,6 +105,27 @@ TEST_F(Round, TheOpponentDoublesDeclaresReadyAndRobsAKongMadeWithAnOlderTile) {
     EXPECT_THAT(events(), ElementsAre(Event::Double, Event::Ting, Event::Peng, Event::Gang, Event::Win));
     EXPECT_TRUE(result().winner->isAI && scored(Fan::Double1) && scored(Fan::Reach));
     EXPECT_EQ(tileKindForAI(result().paoTile), support::kindOf("9m"));
+}
+
+TEST_F(Round, TheOpponentsFalseWinOnADiscardBecomesAPass) {
+    play({0, "13579m 13579m ER B", kIdleOpponent, "E 2m 4m"});
+    swapOpponentsTile("S", "8m");
+    discard("B");
+    expectOpponentPlayedOn();
+}
+
+TEST_F(Round, TheOpponentsFalseWinOnItsDrawBecomesADiscard) {
+    play({0, "13579m 13579m EE R", kIdleOpponent, "E B 4m"});
+    swapOpponentsTile("S", "8m");
+    discard("R");
+    expectOpponentPlayedOn();
+}
+
+TEST_F(Round, TheOpponentsClaimWithoutTheTilesBecomesAPass) {
+    play({0, "13579m 3579m EEE R", "11m GG SSS WWW NN B", "R 4m 4m"});
+    swapOpponentsTile("1m", "8m");
+    discard("1m");
+    expectOpponentPlayedOn();
 }
 
 TEST_F(Round, TheEighthDoublingIsTheLastAndTheLoserPaysWhatItHas) {

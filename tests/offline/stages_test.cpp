@@ -7,6 +7,7 @@ namespace {
 using Quillmere::configFile;
 using Quillmere::ConfigTree;
 using testing::ElementsAre;
+using testing::Key;
 using Stages = OfflineTable;
 
 TEST_F(Stages, AWinIsBookedForBothSeatsAndSurvivesARestart) {
@@ -30,6 +31,26 @@ TEST_F(Stages, AWinIsBookedForBothSeatsAndSurvivesARestart) {
     EXPECT_EQ(stored.coins, loser->coins);
     EXPECT_EQ(stored.exp, 100);
     EXPECT_EQ(stored.loseCount, 1);
+}
+
+TEST_F(Stages, GoingOnlineEndsTheRoundWithoutAResult) {
+    play({0, "23m 567m 789m EEE RR", kIdleOpponent, "9m"});
+    heard.clear();
+    postGameRequest(RequestType_SingleToLink);
+    game->run(1);
+    EXPECT_THAT(heard, ElementsAre(Key(NotificationType_RoundFinish), Key(NotificationType_PlayerLeft),
+                                   Key(NotificationType_SingleToLink)));
+    EXPECT_EQ(game->stage(), "waitingStart");
+    EXPECT_EQ(currentGame(), nullptr);
+    EXPECT_EQ(localPlayer()->playTimes, 0);
+}
+
+TEST_F(Stages, TheResultLeadsToTheHomePageThroughTheLobbyStage) {
+    play({1, "", kIdleOpponent, "B"});
+    postGameRequest(RequestType_LeaveGame, {key::kLeaveGameType(LeaveGameType::GoOnline)});
+    game->run(1);
+    EXPECT_EQ(game->stage(), "lobby");
+    EXPECT_EQ(key::kReturnTarget.in(heardOf(NotificationType_ReadyBackToLobby).at(0)), ReturnTarget::HomePage);
 }
 
 TEST_F(Stages, APlayerWithoutCoinsIsGivenTheRoomsStake) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "support/hands/hands.h"
@@ -102,6 +104,10 @@ std::vector<Fan> fansOf(const HURESULT& verdict) {
     return fans;
 }
 
+std::string tilesOf(const tagFanInfo& line) {
+    return textOf({line.tileIds, line.tileIds + line.tileCount});
+}
+
 class Fans : public testing::Test {
 protected:
     HURESULT score(const CHECKPARAM& asked) {
@@ -119,7 +125,7 @@ protected:
         std::vector<std::pair<int, std::string>> shown;
         for (const tagFanInfo& line : lines) {
             EXPECT_EQ(line.points, judge.fanTable[line.fanIndex].points);
-            shown.emplace_back(line.fanIndex, textOf({line.tileIds, line.tileIds + line.tileCount}));
+            shown.emplace_back(line.fanIndex, tilesOf(line));
         }
         return shown;
     }
@@ -180,6 +186,57 @@ TEST_F(Fans, ThoseOfOtherRulesAreRecognisedButNeverScored) {
         judge.EnumerateFans(verdict);
         EXPECT_EQ(verdict.fanHits[entryOf(fan)], 0) << hand;
         EXPECT_EQ((judge.*judge.fanTable[entryOf(fan)].check)(verdict), 1) << hand;
+    }
+
+    judge.SetHun(stonesOf("B")[0].id, 0);
+    const HURESULT wildKong = score(questionOf("[2222m] (BBBB) [678m] EE 67m 8m"));
+    EXPECT_TRUE(judge.CheckHunGang(wildKong));
+    std::vector<tagFanInfo> lines;
+    judge.ParseHunGang(wildKong, lines);
+    EXPECT_EQ(tilesOf(lines.at(0)), "BBBB");
+    EXPECT_FALSE(judge.CheckHunGang(score(questionOf("[2222m] [345m] [678m] EE 67m B"))));
+}
+
+TEST_F(Fans, EveryDetailLineNamesItsOwnFan) {
+    // Between them these hold tiles for the fans that have no line without any.
+    std::set<int> shown;
+    for (const char* hand : {"[123m] [456m] [789m] SS 12m 3m", "[999m] [SSS] 678m 888m EE"}) {
+        const HURESULT verdict = score(questionOf(hand));
+        for (int entry = 0; entry < kFanCount; ++entry) {
+            HURESULT alone = verdict;
+            std::ranges::fill(alone.fanHits, 0);
+            alone.fanHits[entry] = 1;
+            std::vector<tagFanInfo> lines;
+            judge.ParseFans(alone, lines);
+            for (const tagFanInfo& each : lines) {
+                EXPECT_EQ(each.fanIndex, entry);
+                shown.insert(entry);
+            }
+        }
+    }
+    EXPECT_EQ(shown.size(), 69U);
+}
+
+TEST_F(Fans, ADetailLineLeavesOutTheTilesThatDoNotShowItsFan) {
+    const std::tuple<const char*, Fan, const char*> cases[] = {
+        {"[EEE] [SSS] [WWW] [NNN] 55m", BigFourWinds, "EEESSSWWWNNN"},
+        {"[EEE] [SSS] [WWW] [NNN] 55m", Pair258, "55m"},
+        {"[EEE] [SSS] [WWW] NN 345m", LittleFourWinds, "EEESSSWWWNN"},
+        {"[RRR] [GGG] BB 234m 567m", LittleThreeDragons, "RRRGGGBB"},
+        {"[RRR] [GGG] BB 234m 567m", ShortStraight, "567234m"},
+        {"[EEE] [SSS] [RRR] WW GGG", TwoDragonPungs, "RRRGGG"},
+        {"[234m] [234m] [234m] EE 67m 8m", TripleChow, "234234234m"},
+        {"[222m] [333m] [444m] EE 888m", ThreeShiftedPungs, "222333444m"},
+        {"[123m] [123m] [789m] EE SSS", TerminalChows, "123789m"},
+        {"[NNN] [SSS] [999m] EE 345m", TerminalPung, "SSS"},
+        {"[2222m] (4444m) [678m] EE 67m 8m", MeldedKong, "2222m"},
+        {"[2222m] (4444m) [678m] EE 67m 8m", ConcealedKong, "4444m"},
+        {"(2222m) [7777m] 888m EE 555m", TwoConcealedPungs, "2222888m"},
+        {"[2222m] [678m] 888m EE 345m", TileHog, "8888m"},
+        {"1111m 5555m EE SS RR", TileHog, "1111m"},
+    };
+    for (const auto& [hand, fan, tiles] : cases) {
+        EXPECT_THAT(details(hand, kDiscard), testing::Contains(line(fan, tiles))) << hand;
     }
 }
 

@@ -38,7 +38,7 @@ protected:
     }
 
     std::vector<std::pair<int, std::string>> claims(const CHECKPARAM& asked, int mask) {
-        STONEGROUP groups[kHandSize];
+        STONEGROUP groups[kFullHandSize];
         std::vector<std::pair<int, std::string>> found;
         for (const STONEGROUP& group : std::span(groups, judge.CheckShowTile(asked, mask, groups))) {
             int ids[kKongSize];
@@ -58,7 +58,7 @@ class EveryHand {
 public:
     using Visit = std::function<void(const CHECKPARAM&, long alike)>;
 
-    explicit EveryHand(Visit visit) : visit_(std::move(visit)) { choose(kSetKinds - 1, kHandSize, 1, 0); }
+    explicit EveryHand(Visit visit) : visit_(std::move(visit)) { choose(kSetKinds - 1, kFullHandSize, 1, 0); }
 
 private:
     void choose(int kind, int left, long alike, int run) {
@@ -76,15 +76,15 @@ private:
 
     Visit visit_;
     KindCounts counts_{};
-    CHECKPARAM question_{.stoneCount = kHandSize};
+    CHECKPARAM question_{.stoneCount = kFullHandSize};
 };
 
 bool splitsNormally(const CHECKPARAM& sorted) {
-    for (int first = 0; first + 1 < kHandSize; ++first) {
+    for (int first = 0; first + 1 < kFullHandSize; ++first) {
         if (!CPublicJudge::IsJong(sorted.stones + first)) continue;
         std::vector<STONE> rest(std::begin(sorted.stones), std::end(sorted.stones));
         rest.erase(rest.begin() + first, rest.begin() + first + 2);
-        if (CQuadrantTree().Create({}, rest, kHandSize - 2)) return true;
+        if (CQuadrantTree().Create({}, rest, kFullHandSize - 2)) return true;
     }
     return false;
 }
@@ -124,7 +124,7 @@ TEST_F(Judge, ListsTheWaitsOfEachDiscard) {
     EXPECT_THAT(waits("[123m] [456m] [789m] EEEE"), ElementsAre(Pair("", "E"))) << "a fifth copy counts";
 
     EXPECT_THAT(waits("1112345678999m"), ElementsAre(Pair("", "123456789m")));
-    EXPECT_EQ(question.stoneCount, kHandSize);
+    EXPECT_EQ(question.stoneCount, kFullHandSize);
     EXPECT_EQ(question.stones[0].id, kPlaceholder);
 }
 
@@ -165,6 +165,14 @@ TEST_F(Judge, WildTilesTakeTheirBestValue) {
     EXPECT_THAT(waits("[123m] [456m] [789m] [EEE] B"), ElementsAre(Pair("", "123456789mESWNRG")));
 }
 
+TEST_F(Judge, WildTilesCompleteLongGroupsBeforeHonours) {
+    ASSERT_EQ(checkWin("1144m 2255p 33s EE SS"), kWins);
+    std::vector<STONE> wilds(5);
+    const int starts[] = {0, 1, -1};
+    judge.UseHunForLong(wilds.data(), static_cast<int>(wilds.size()), starts);
+    EXPECT_TRUE(std::ranges::equal(wilds, stonesOf("7m 8p 69s W"), CPublicJudge::IsSameStone));
+}
+
 TEST_F(Judge, RefusesAClaimedSplitThatIsNotTheHand) {
     const auto refusedAfter = [&](const char* hand, auto tamper) {
         checkWin(hand);
@@ -180,7 +188,7 @@ TEST_F(Judge, RefusesAClaimedSplitThatIsNotTheHand) {
     EXPECT_TRUE(refusedAfter(normal, [&] { verdict.groupCount = 4; }));
     EXPECT_TRUE(refusedAfter("1133557799m EE RS", [&] {
         verdict.winForm = kSevenPairsForm;
-        verdict.groupCount = kHandSize;
+        verdict.groupCount = kFullHandSize;
         std::ranges::copy(question.stones, verdict.hand);
     }));
 }

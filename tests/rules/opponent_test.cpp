@@ -103,8 +103,8 @@ TEST(Opponent, NamesOnlyTilesThatItHoldsAndWinsOnlyWithAWinningHand) {
             return tile / kCopies;
         };
         KindCounts hand{};
-        for (int i = 0; i < kHandSize - 1; ++i) ++hand[next()];
-        wall.resize(wall.size() - (kHandSize - 1));
+        for (int i = 0; i < kFullHandSize - 1; ++i) ++hand[next()];
+        wall.resize(wall.size() - (kFullHandSize - 1));
         MajongAI ai;
         ai.init(hand);
         ai.setLevel(round % 3 + 1);

@@ -15,7 +15,7 @@
 namespace {
 
 using namespace rules;
-using Bytes = std::array<unsigned char, kHandSize>;
+using Bytes = std::array<unsigned char, kFullHandSize>;
 
 /// Enough different inputs that the branch predictor cannot learn them.
 constexpr std::size_t kPoolSize = 4096;
@@ -76,7 +76,7 @@ std::vector<int> shuffledKinds(int kinds, std::mt19937& random) {
 CHECKPARAM randomHand(std::mt19937& random, bool spoiled) {
     for (;;) {
         std::vector<int> kinds(2, static_cast<int>(random() % kSetKinds));
-        while (kinds.size() < kHandSize) {
+        while (kinds.size() < kFullHandSize) {
             const auto meld = static_cast<int>(random() % (kSetKinds + kChowHeads));
             for (int i = 0; i < kMeldSize; ++i) kinds.push_back(meld < kSetKinds ? meld : meld - kSetKinds + i);
         }
@@ -133,12 +133,12 @@ void OpponentDecisions(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         const std::vector<int> wall = shuffledKinds(static_cast<int>(state.range(0)), random);
         KindCounts hand{};
-        for (int i = 0; i < kHandSize - 1; ++i) ++hand[wall[i]];
+        for (int i = 0; i < kFullHandSize - 1; ++i) ++hand[wall[i]];
         MajongAI ai;
         ai.init(hand);
         ai.setLevel(MajongAI::kExpert);
-        timed(ai, &MajongAI::onDiscard, wall[kHandSize]);
-        timed(ai, &MajongAI::draw, wall[kHandSize - 1]);
+        timed(ai, &MajongAI::onDiscard, wall[kFullHandSize]);
+        timed(ai, &MajongAI::draw, wall[kFullHandSize - 1]);
     }
     state.counters["slowest_ms"] = slowest * 1e3;
 }

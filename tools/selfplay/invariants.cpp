@@ -53,6 +53,8 @@ std::string checkTiles(const SingleGameStageController& round) {
 
 std::string checkOpponent(const SingleGameStageController& round) {
     const PlayerGameData& data = *opponentPlayer()->gameData;
+    // The stage covers up for such a decision, after which the counts agree again.
+    if (round.majongAI().wasCorrected()) return "a decision of the opponent could not be carried out";
     const STATE& believed = round.majongAI().self();
     if (believed.counts != countKinds(data.handTiles)) return "the opponent's counts are not its hand";
     if (believed.melds.size() != data.takeDownGroups.size()) return "the opponent's melds are not the table's";

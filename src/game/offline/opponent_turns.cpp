@@ -24,6 +24,10 @@ TilePtr firstOfKind(const Tiles& tiles, int kind) {
     return found == tiles.end() ? nullptr : *found;
 }
 
+TilePtr lastOfKind(const Tiles& tiles, int kind) {
+    return firstOfKind({tiles.rbegin(), tiles.rend()}, kind);
+}
+
 /// The first of the melds that holds the decision's tiles, or null.
 TileGroupPtr chosenMeld(const TileGroups& melds, const MajongAI::Decision& decision) {
     const auto found = std::ranges::find_if(melds, [&](const TileGroupPtr& meld) {
@@ -98,7 +102,8 @@ void Stage::afterMajongAIChu(const MajongAI::Decision& decision) {
 
 void Stage::majongAIDiscard(ACTION type, int kind) {
     const PlayerGameData& data = ownData();
-    TilePtr tile = data.hasTing ? data.lastTakenTile : firstOfKind(data.handTiles, kind);
+    const auto pick = type == ACTION::Ready ? lastOfKind : firstOfKind;
+    TilePtr tile = data.hasTing ? data.lastTakenTile : pick(data.handTiles, kind);
     if (!tile) tile = data.canThrow(data.lastTakenTile) ? data.lastTakenTile : data.handTiles.back();
 
     rules::KindCounts kept = countKinds(data.handTiles);

@@ -124,7 +124,7 @@ tagFanInfo looseTilesOfKind(const HURESULT& verdict, int kind) {
             if (CPublicJudge::GetValue(stone) == kind) list(tiles, stone.id);
         }
     };
-    if (verdict.groupCount == kHandSize) {
+    if (verdict.groupCount == kFullHandSize) {
         listAlike(verdict.hand);
         return tiles;
     }

@@ -122,8 +122,8 @@ int CPublicJudge::CheckQuanDai1(const HURESULT& verdict) const {
 
 /// Whether the hand is fourteen characters, so without a kong, of those ranks.
 bool CPublicJudge::isAllBetween(int lowest, int highest) const {
-    return fanRelation_.colorsPresent == 1 && fanRelation_.colorCount[kCharacters] == kHandSize &&
-           tilesBetween(kCharacters, lowest, highest) == kHandSize;
+    return fanRelation_.colorsPresent == 1 && fanRelation_.colorCount[kCharacters] == kFullHandSize &&
+           tilesBetween(kCharacters, lowest, highest) == kFullHandSize;
 }
 
 int CPublicJudge::CheckDaYu5(const HURESULT&) const {
@@ -217,9 +217,8 @@ int CPublicJudge::Check1She4TongShun(const HURESULT& verdict) const {
 
 int CPublicJudge::Check1She4BuGao(const HURESULT& verdict) const {
     const int suit = verdict.groups[0].stones[0].color;
-    return groupRelation_.chowCount == kMelds && (hasChowRun(suit, 0, 2, kMelds) || forAny(kChowHeads, [&](int head) {
-                                                      return hasChowRun(suit, head, 1, kMelds);
-                                                  }));
+    const auto risesByOne = [&](int head) { return hasChowRun(suit, head, 1, kMelds); };
+    return groupRelation_.chowCount == kMelds && (hasChowRun(suit, 0, 2, kMelds) || forAny(kChowHeads, risesByOne));
 }
 
 int CPublicJudge::Check1She3TongShun(const HURESULT&) const {

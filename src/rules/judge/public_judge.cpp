@@ -12,7 +12,7 @@ using namespace rules;
 namespace {
 
 int sortKey(const STONE& stone) {
-    return stone.color * 16 + stone.what;
+    return tileId(stone.color, stone.what, 0);
 }
 
 bool areAlike(const STONE* stones, int count) {

@@ -165,7 +165,7 @@ public:
 private:
     /// A sorted hand: its natural tiles, then its wild ones.
     struct Tiles {
-        STONE stones[rules::kHandSize];
+        STONE stones[rules::kFullHandSize];
         int naturals;
         int wilds;
     };

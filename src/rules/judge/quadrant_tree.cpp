@@ -41,7 +41,7 @@ void CQuadrantTree::CreateLeftChild(int parent, int position, Rest rest) {
     const int node = kBranches * parent + 1 + position;
     STONEGROUP& chow = nodes_[node] = {{}, kChow};
     unsigned filled = 0;
-    STONE left[kHandSize];
+    STONE left[kFullHandSize];
     std::size_t leftCount = 0;
     for (const STONE& tile : rest.naturals) {
         const int place = tile.what - head;

@@ -60,7 +60,7 @@ constexpr int kKindCount = kSuitCount * kSuitRanks + kWindRanks + kDragonRanks;
 constexpr int kCopies = 4;
 
 constexpr int kLongStep = 3;
-constexpr int kHandSize = 14;
+constexpr int kFullHandSize = 14;  ///< With the tile that was drawn or won on.
 constexpr int kMeldSize = 3;
 constexpr int kKongSize = 4;
 constexpr int kWinningGroups = 5;
@@ -121,7 +121,7 @@ struct STONEGROUP {
 
 /// A question to the judge. Start from `CHECKPARAM question{}`.
 struct CHECKPARAM {
-    STONE stones[rules::kHandSize];  ///< The concealed tiles; slot 0 is the tile under test.
+    STONE stones[rules::kFullHandSize];  ///< The concealed tiles; slot 0 is the tile under test.
     std::int32_t stoneCount;
     STONEGROUP groups[rules::kGroupSlots];  ///< The melds laid down, concealed kongs included.
     std::int32_t groupCount;
@@ -143,7 +143,7 @@ struct HURESULT {
     std::int32_t fanHits[rules::kFanCount];  ///< By rules::entryOf: how often each fan was scored.
     std::int32_t winForm;                    ///< A rules::WinForm.
     STONEGROUP groups[rules::kGroupSlots];   ///< The question's melds, the concealed ones, then the pair.
-    STONE hand[rules::kHandSize];            ///< The tiles of seven pairs.
+    STONE hand[rules::kFullHandSize];            ///< The tiles of seven pairs.
     std::int32_t groupCount;                 ///< 5, or 14 for seven pairs.
     std::int32_t winningTile;
     STONE flowers[rules::kFlowerSlots];

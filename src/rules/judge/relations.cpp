@@ -40,7 +40,7 @@ void CPublicJudge::GetStonesRelation(const STONE* stones, int count, tagStonesRe
     relation.colorsPresent = relation.handColorsPresent;
     std::ranges::copy(relation.handColorCount, relation.colorCount);
     std::ranges::copy(relation.handKindCount, relation.kindCount);
-    if (count >= kHandSize) return;
+    if (count >= kFullHandSize) return;
 
     for (const STONEGROUP& meld : std::span(currentParam_->groups, currentParam_->groupCount)) {
         countColor(meld.stones[0].color, kMeldSize, relation);

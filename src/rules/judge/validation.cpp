@@ -79,12 +79,12 @@ bool validGroups(const HURESULT& verdict, TileClaims& claims) {
 }
 
 bool validPairs(HURESULT& verdict, TileClaims& claims) {
-    if (verdict.groupCount != kHandSize || !claims.claimAll(verdict.hand)) return false;
+    if (verdict.groupCount != kFullHandSize || !claims.claimAll(verdict.hand)) return false;
     const auto kindOf = [](const STONE& stone) { return CPublicJudge::GetValue(stone); };
     for (STONE* next = verdict.hand; next != std::end(verdict.hand); ++next) {
         std::iter_swap(next, std::ranges::min_element(next, std::end(verdict.hand), {}, kindOf));
     }
-    for (int i = 0; i < kHandSize; i += 2) {
+    for (int i = 0; i < kFullHandSize; i += 2) {
         if (!CPublicJudge::IsJong(verdict.hand + i)) return false;
     }
     return true;
@@ -93,11 +93,11 @@ bool validPairs(HURESULT& verdict, TileClaims& claims) {
 }  // namespace
 
 bool CPublicJudge::InvalidParam(const CHECKPARAM& question) {
-    return question.stoneCount % kMeldSize != 2 || question.stoneCount > kHandSize;
+    return question.stoneCount % kMeldSize != 2 || question.stoneCount > kFullHandSize;
 }
 
 bool CPublicJudge::inRange(const CHECKPARAM& question, int firstSlot) {
-    return isWithin(question.stoneCount, kHandSize - firstSlot) && isWithin(question.groupCount, kGroupSlots) &&
+    return isWithin(question.stoneCount, kFullHandSize - firstSlot) && isWithin(question.groupCount, kGroupSlots) &&
            isWithin(question.flowerCount, kFlowerSlots) &&
            std::ranges::all_of(std::span(question.stones + firstSlot, question.stoneCount), isPlayable) &&
            std::ranges::all_of(std::span(question.groups, question.groupCount), meldInRange);

@@ -11,14 +11,14 @@ using namespace rules;
 
 namespace {
 
-constexpr int kSevenPairs = kHandSize / 2;
+constexpr int kSevenPairs = kFullHandSize / 2;
 
 std::span<const STONE> stonesOf(const CHECKPARAM& question) {
     return {question.stones, question.stones + question.stoneCount};
 }
 
 bool isOverfull(const CHECKPARAM& question) {
-    return question.stoneCount + kMeldSize * question.groupCount > kHandSize;
+    return question.stoneCount + kMeldSize * question.groupCount > kFullHandSize;
 }
 
 void startVerdict(const CHECKPARAM& question, HURESULT& verdict) {
@@ -68,7 +68,7 @@ int CPublicJudge::keepIfBetter(HURESULT& trial, HURESULT& best) {
 }
 
 int CPublicJudge::CheckSevenPairs(const Tiles& tiles, HURESULT& best, int& fourAlike) {
-    if (tiles.naturals + tiles.wilds != kHandSize) return kIncomplete;
+    if (tiles.naturals + tiles.wilds != kFullHandSize) return kIncomplete;
     int pairs = 0;
     for (int count : handRelation_.handKindCount) {
         pairs += count <= kCopies ? count / 2 : 0;
@@ -78,10 +78,10 @@ int CPublicJudge::CheckSevenPairs(const Tiles& tiles, HURESULT& best, int& fourA
 
     HURESULT trial = best;
     trial.winForm = kSevenPairsForm;
-    trial.groupCount = kHandSize;
+    trial.groupCount = kFullHandSize;
     std::ranges::copy(tiles.stones, trial.hand);
     int nextWild = tiles.naturals;
-    for (int kind = 0; kind < kKindCount && nextWild < kHandSize; ++kind) {
+    for (int kind = 0; kind < kKindCount && nextWild < kFullHandSize; ++kind) {
         if (handRelation_.handKindCount[kind] % 2 != 0) UseHun(trial.hand[nextWild++], kind, false);
     }
     return pairUpWilds(nextWild, trial, best);
@@ -89,7 +89,7 @@ int CPublicJudge::CheckSevenPairs(const Tiles& tiles, HURESULT& best, int& fourA
 
 /// Tries the hand's tiles from `from` on, two at a time, as every kind.
 int CPublicJudge::pairUpWilds(int from, HURESULT& trial, HURESULT& best) {
-    if (from + 2 > kHandSize) return keepIfBetter(trial, best);
+    if (from + 2 > kFullHandSize) return keepIfBetter(trial, best);
     int answer = kIncomplete;
     for (int kind = 0; kind < kKindCount; ++kind) {
         UseHun(trial.hand[from], kind, false);
@@ -120,7 +120,7 @@ int CPublicJudge::CheckNormal(const Tiles& tiles, int exposed, HURESULT& best) {
     trial.groupCount = kWinningGroups;
 
     int answer = kIncomplete;
-    PairCandidate pairs[kHandSize];
+    PairCandidate pairs[kFullHandSize];
     CQuadrantTree tree;
     const HandShape shape(std::span(tiles.stones, tiles.naturals));
     for (const auto [first, second] : std::span(pairs, EnumerateJong(tiles, pairs))) {
@@ -128,7 +128,7 @@ int CPublicJudge::CheckNormal(const Tiles& tiles, int exposed, HURESULT& best) {
         STONEGROUP pair{{tiles.stones[first], tiles.stones[second]}, kPair};
         UseHun(pair.stones[1], pair.stones[0].color, pair.stones[0].what);
 
-        STONE rest[kHandSize];
+        STONE rest[kFullHandSize];
         STONE* end = std::copy(tiles.stones, tiles.stones + first, rest);
         end = std::copy(tiles.stones + first + 1, tiles.stones + second, end);
         end = std::copy(tiles.stones + second + 1, tiles.stones + tiles.naturals + tiles.wilds, end);

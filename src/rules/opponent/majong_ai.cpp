@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <numeric>
 
 #include "rules/judge/hand_shape.h"
 
@@ -67,7 +68,7 @@ void copyWithout(MELD meld, const Splits& splits, Splits& out) {
 }  // namespace
 
 void MajongAI::init(const KindCounts& counts) {
-    constexpr int kWallAfterDeal = kSetKinds * kCopies - 2 * (kHandSize - 1);
+    constexpr int kWallAfterDeal = kSetKinds * kCopies - 2 * (kFullHandSize - 1);
     self_ = {counts};
     other_ = {};
     std::ranges::transform(counts, unseen_.begin(), [](int held) { return kCopies - held; });
@@ -77,6 +78,7 @@ void MajongAI::init(const KindCounts& counts) {
     danger_.reset();
     unknownKongs_ = 0;
     lastDiscard_ = kNoKind;
+    corrected_ = false;
     splits_.clear();
     splitAnew();
 }
@@ -86,9 +88,9 @@ void MajongAI::setLevel(int level) {
 }
 
 void MajongAI::correctHand(const KindCounts& counts, int discarded) {
+    corrected_ = true;
     self_.counts = counts;
-    self_.tileCount = 0;
-    for (int count : counts) self_.tileCount += count;
+    self_.tileCount = std::accumulate(counts.begin(), counts.end(), 0);
     if (discarded != kNoKind) lastDiscard_ = discarded;
     splitAnew();
 }
@@ -199,7 +201,7 @@ MajongAI::Decision MajongAI::makeKong(int kind, int tilesFromHand) {
 }
 
 int MajongAI::pickLooseTile(KindSet otherwise) const {
-    int loose[kHandSize];
+    int loose[kFullHandSize];
     std::size_t count = 0;
     for (const MELD& meld : splits_.empty() ? std::span<const MELD>() : splits_.front().placed()) {
         if (meld.type != MELD::Pung && meld.type != MELD::Chow) loose[count++] = meld.kind;
@@ -213,7 +215,8 @@ MajongAI::Decision MajongAI::discard(int kind, bool updateSplits) {
     lastDiscard_ = kind;
     if (updateSplits) {
         copyWithout({MELD::Single, kind}, splits_, candidateSplits_);
-        candidateSplits_.empty() ? splitAnew() : adoptCandidates();
+        if (candidateSplits_.empty()) splitAndFilter(self_.counts, candidateSplits_);
+        adoptCandidates();
     }
     if (self_.ready || self_.winTiles.none()) return {ACTION::Discard, kind};
     const int winCount = countWinCount(self_.winTiles);

@@ -11,7 +11,7 @@ enum class ACTION { Discard, Chow, Pung, Kong, Ready, Win, Pass };
 /// What the opponent knows of one seat.
 struct STATE {
     rules::KindCounts counts{};  ///< The concealed tiles; the other seat's are known only once they are shown.
-    int tileCount = rules::kHandSize - 1;
+    int tileCount = rules::kFullHandSize - 1;
     std::vector<MELD> melds;
     bool ready = false;
     int doubles = 0;
@@ -61,6 +61,8 @@ public:
     void correctHand(const rules::KindCounts& counts, int discarded = rules::kNoKind);
 
     const STATE& self() const { return self_; }
+    /// Whether correctHand was needed this round, which it is not while the opponent and the table agree.
+    bool wasCorrected() const { return corrected_; }
 
 private:
     /// A meld that the other seat's discard would complete.
@@ -116,6 +118,7 @@ private:
     rules::KindSet danger_;      ///< Known to win for the other seat.
     int unknownKongs_ = 0;
     int lastDiscard_ = rules::kNoKind;
+    bool corrected_ = false;
     rules::Splits candidateSplits_;  ///< Of the hand between turns.
     rules::Splits splits_;           ///< Of the hand that has to discard.
     rules::Splits scratch_;

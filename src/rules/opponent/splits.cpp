@@ -30,7 +30,7 @@ bool MELD_GROUP::remove(MELD meld) {
 namespace rules {
 namespace {
 
-constexpr int kPairsToWin = kHandSize / 2;
+constexpr int kPairsToWin = kFullHandSize / 2;
 
 int winDistanceOf(const MELD_GROUP& split) {
     if (split.sevenPairs) return kPairsToWin - split.pairs;
@@ -152,8 +152,8 @@ void addWaits(const MELD_GROUP& split, KindSet& waits) {
 void splitHands(const KindCounts& counts, Splits& out) {
     out.clear();
     const int tiles = std::accumulate(counts.begin(), counts.end(), 0);
-    if (tiles > kHandSize) return;
-    if (tiles >= kHandSize - 1) record(findSevenPair(counts), out);
+    if (tiles > kFullHandSize) return;
+    if (tiles >= kFullHandSize - 1) record(findSevenPair(counts), out);
     Splitter::Progress start{Rest(counts)};
     Splitter(out).split(start, false, Splitter::kNoBranch);
 }

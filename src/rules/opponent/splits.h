@@ -39,7 +39,7 @@ struct MELD_GROUP {
     /// Takes out one such meld, leaving the distance as it is; false when there is none.
     bool remove(MELD meld);
 
-    MELD melds[rules::kHandSize];
+    MELD melds[rules::kFullHandSize];
     std::int8_t meldCount = 0;
     std::int8_t singles = 0;
     std::int8_t pairs = 0;
