@@ -38,6 +38,14 @@ TEST_F(Visit, LogsInKeepsAliveAndGoesBackToTheHomePage) {
     EXPECT_FALSE(game.find("messageBox"));
 }
 
+TEST_F(Visit, QuickStartStillFindsATableAfterwards) {
+    ASSERT_TRUE(player.enter() && game.tap("back"));
+    expectBackHome();
+    game.run(3);
+    ASSERT_TRUE(game.tap("quickStart"));
+    EXPECT_TRUE(game.waitForScene(sceneName::kGamePlay));
+}
+
 TEST_F(Visit, FromTheLobbyLeadsBackThereWithTheNewBalance) {
     ASSERT_TRUE(player.enterLobby() && game.tap("zarlo") && player.waitUntilOpen());
     ASSERT_TRUE(player.startSpin(MiniGameServer::kNoWin) && player.waitForRest() && game.tap("back"));

@@ -24,6 +24,8 @@ constexpr int kGesturesPerChanceToLeave = 20;
 /// The game takes its luck from the wall clock, so each seed plays on another day.
 constexpr double kSecondsPerDay = 24 * 60 * 60;
 constexpr int kDays = 10'000;
+/// Online, even seeds start with enough for the mini-game and the high rooms.
+constexpr std::int64_t kRichPlayersCoins = 3'000'000;
 
 /// False on a stall.
 bool play(support::Game& game, monkey::ProgressWatch& watch, unsigned frames, unsigned seed,
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
     std::optional<support::Standins> servers;
     desktop::Settings settings;
     if (options.has("--online")) settings.merge(servers.emplace().settings());
+    if (servers && seed % 2 == 0) servers->wallet.setCoins(kRichPlayersCoins);
     if (!game.launch(settings)) {
         std::fputs("monkey: the game does not start\n", stderr);
         return EXIT_FAILURE;

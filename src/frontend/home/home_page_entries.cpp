@@ -89,6 +89,8 @@ void HomePageScene::onZarloDown() {
 
     if (isPlatformLoggedIn()) {
         LocalPlayerInfo::restoreInformationFromXyran();
+        // The mini-game closes the lobby connection, so the home page has to log in again afterwards.
+        forgetLobbyLogin();
         leaveForNextScene(kMiniGame);
         postGameRequest(RequestType_EnterZarloGame);
         showWaiting("EnterZarlo");
