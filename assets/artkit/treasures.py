@@ -122,7 +122,8 @@ def dragon():
     snout = (ellipse(43, 63, 3, 2.2, fill=p.JADE_NIGHT)
              + line("M35 65Q20 62 18 76T6 86", p.GOLD_DEEP, 3.4) + line("M35 65Q20 62 18 76T6 86", p.GOLD_LIGHT, 1.8))
     return _symbol(
-        mirrored(half, 50), path("M38 82L41 94L46 90L50 98L54 90L59 94L62 82Z", fill="#ff9a3c", **_edge(p.LACQUER_DARK, 1)),
+        mirrored(half, 50),
+        path("M38 82L41 94L46 90L50 98L54 90L59 94L62 82Z", fill="#ff9a3c", **_edge(p.LACQUER_DARK, 1)),
         path("M50 22Q72 22 77 42Q79 54 68 62Q70 88 50 88T32 62Q21 54 23 42Q28 22 50 22Z",
              fill=radial("#6fdca4", p.JADE_LIGHT, p.JADE, centre=(0.5, 0.3), radius=0.75), **edge),
         path("M35 68H65Q64 84 50 84T35 68Z", fill=p.LACQUER_DARK), ellipse(50, 80, 6, 3.2, fill=p.LACQUER_LIGHT),

@@ -15,7 +15,8 @@ def sounds():
     yield "machine_stop", (drum(170, 0.14) + wood("G4")).at_level(0.3)
     yield "machine_miss", melody(lambda note: wood(note, 0.14), "E5 C5", 0.1).at_level(0.22)
     yield "machine_win", melody(bell, "C5 E5 G5 C6 - G5 C6", 0.09).in_room().at_level(0.38)
-    yield "machine_jackpot", (gong() * 0.8 + melody(pluck, " ".join(SCALE), 0.07) + clinks(8, 0.06).after(0.6) * 0.4).in_room()
+    yield "machine_jackpot", (gong() * 0.8 + melody(pluck, " ".join(SCALE), 0.07)
+                              + clinks(8, 0.06).after(0.6) * 0.4).in_room()
     yield "machine_fold", melody(bell, "A5 E6", 0.05).at_level(0.22)
     yield "lion_pick", (drum() + drum(150).after(0.1)).at_level(0.35)
     for level in range(1, 6):

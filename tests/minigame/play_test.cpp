@@ -1,5 +1,7 @@
 // Spins, double-ups and prizes, by touches.
 
+#include <random>
+
 #include "engine/particle_burst.h"
 #include "machine_fixture.h"
 
@@ -255,6 +257,31 @@ TEST_F(Play, AnAwardTooLargeToMultiplyCannotBeRaised) {
     forgeAward(std::numeric_limits<Coins>::max(), MiniGameServer::kLeastLine);
     ASSERT_TRUE(player.winSpin());
     EXPECT_FALSE(game.button("twoButton") || game.button("threeButton") || game.button("fiveButton"));
+}
+
+TEST_F(MachineTest, RandomPlayShowsTheServersCoinsWheneverTheReelsRest) {
+    player.servers.wallet.setCoins(200'000'000);
+    ASSERT_TRUE(player.enter());
+    std::mt19937 random(1);
+    for (int spin = 0; spin < 40; ++spin) {
+        const int award = static_cast<int>(random() % 14);
+        server.nextSpins.push_back(MiniGameServer::multipleOf(award) > 0 ? std::optional(award) : std::nullopt);
+    }
+
+    int rests = 0;
+    for (int touch = 0; touch < 400; ++touch) {
+        const std::vector<engine::MenuItem*> buttons = game.buttons();
+        const engine::Node* button = buttons.empty() ? nullptr : buttons[random() % buttons.size()];
+        const bool stays = button && button->name() != "back" && button->name() != "charge";
+        game.tap(stays ? button->worldBoundingBox().center() : kScreenMiddle);
+        game.step(static_cast<int>(random() % 30));
+        ASSERT_EQ(game.sceneName(), support::MachinePlayer::kScene);
+        if (!player.controls().areReelsAtRest()) continue;
+        ++rests;
+        ASSERT_EQ(player.controls().coins(), player.servers.wallet.coins()) << "touch " << touch;
+    }
+    EXPECT_GT(rests, 20);
+    EXPECT_GT(server.count(kReqBet), 5u);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ TITLE = "双狮献宝"
 
 
 def hall():
-    return felt(colours=(p.JADE, p.JADE_DEEP, p.JADE_NIGHT)).over(rect(0, 0, 800, 480, fill=lattice(p.GOLD, 40), opacity=0.06))
+    return felt(colours=(p.JADE, p.JADE_DEEP, p.JADE_NIGHT)).over(
+        rect(0, 0, 800, 480, fill=lattice(p.GOLD, 40), opacity=0.06))
 
 
 def figure_well(x, y, width, height):
@@ -58,7 +59,8 @@ def frames():
         18, 18, circle(9, 9, 7.5, fill=GILT, stroke=p.GOLD_DEEP, stroke_width=0.6),
         circle(9, 9, 5.5, fill=radial("#c98a4a", "#6b2c12", centre=(0.4, 0.3), radius=0.8)))
     yield "zarloCoinsGame/lamp_on", glow(40, "#ffe27a").over(circle(20, 20, 6, fill=radial("#fff", "#fff", "#ffe27a")))
-    yield "zarloCoinsGame/play_count", picture(132, 44, figure_well(2, 2, 128, 40), text("局数", 34, 22, 17, p.GOLD_LIGHT))
+    yield "zarloCoinsGame/play_count", picture(
+        132, 44, figure_well(2, 2, 128, 40), text("局数", 34, 22, 17, p.GOLD_LIGHT))
     yield "zarloCoinsGame/auto_mark", badge("", 22, 22).over(icon("check", 15).centred(11, 11))
     yield "zarloCoinsGame/go_light", picture(200, 88, rect(14, 12, 172, 64, 18, fill="#ffe27a", filter=blur(5)))
 

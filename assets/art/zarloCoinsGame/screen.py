@@ -67,9 +67,10 @@ def wing():
 
 def lying_coin():
     edge = {"stroke": p.GOLD_DEEP, "stroke_width": 0.9}
+    rim = linear(p.GOLD_DARK, p.GOLD_LIGHT, p.GOLD, p.GOLD_DARK, direction=(1, 0))
     return picture(
         44, 26,
-        path("M1 9V17A21 8 0 0 0 43 17V9Z", fill=linear(p.GOLD_DARK, p.GOLD_LIGHT, p.GOLD, p.GOLD_DARK, direction=(1, 0)), **edge),
+        path("M1 9V17A21 8 0 0 0 43 17V9Z", fill=rim, **edge),
         ellipse(22, 9, 21, 8, fill=linear(p.GOLD_PALE, "#f4bd35"), **edge),
         ellipse(22, 9, 16, 5.6, fill="none", stroke=p.GOLD_DARK), path("M18 7H26L27 11H17Z", fill=p.GOLD_DEEP))
 
@@ -118,7 +119,8 @@ def frames():
     yield "zarloCoinsGame/win", banner("猜中了", "red", GOLD_INK)
     yield "zarloCoinsGame/lose", banner("没猜中", "slate", SLATE_INK)
     yield "zarloCoinsGame/star_slot", star(34, fill="#031511", stroke=p.GOLD_DARK, stroke_width=4)
-    yield "zarloCoinsGame/star", star(84, fill=linear(p.GOLD_PALE, "#ffcb3d", "#e8961b"), stroke=p.GOLD_DEEP, stroke_width=4)
+    yield "zarloCoinsGame/star", star(84, fill=linear(p.GOLD_PALE, "#ffcb3d", "#e8961b"),
+                                      stroke=p.GOLD_DEEP, stroke_width=4)
     yield "zarloCoinsGame/frames/wing", wing()
 
     yield "zarloCoinsGame/prize_veil", prize_veil()

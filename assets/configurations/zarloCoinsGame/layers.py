@@ -52,7 +52,8 @@ def lamp_places(left=31, bottom=100, right=769, top=406, radius=18):
                (left + radius, top - radius))
     start = ((left + right) / 2, top)
     arcs = [(x + radius * math.sin(angle), y + radius * math.cos(angle))
-            for quarter, (x, y) in enumerate(corners) for step in range(9) for angle in [(quarter + step / 8) * math.pi / 2]]
+            for quarter, (x, y) in enumerate(corners) for step in range(9)
+            for angle in [(quarter + step / 8) * math.pi / 2]]
     sides = list(zip([start, *arcs], [*arcs, start]))
     spacing = sum(math.dist(*side) for side in sides) / LAMPS
     travelled, lamp = 0, 0
