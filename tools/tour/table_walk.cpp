@@ -63,9 +63,6 @@ TOUR_WALK(tableClaims) {
     tour.shoot("three-kongs");
     REQUIRE(player.discard("7m") && tour.tap("win") && waitForFrame(tour, "tiles/burst/flash4"));
     tour.shoot("winning-tile");
-    REQUIRE(waitForFrame(tour, "tiles/tile/poker_ownsp_3"));
-    tour.step(2);
-    tour.shoot("hands-laid-open");
     REQUIRE(tour.waitForDialog("gameResult"));
     tour.run(3);
     tour.shoot("won");
