@@ -1,10 +1,10 @@
 """The notice that coins are short."""
 
 from artkit import palette as p
+from artkit.hoards import hoard
 from artkit.lettering import display_text, text
 from artkit.ornaments import rays
 from artkit.svg import picture
-from artkit.treasure import hoard
 from artkit.widgets import button, panel
 
 WORDS = [

@@ -1,11 +1,11 @@
 """The invitation to the coin mini-game."""
 
 from artkit import palette as p
+from artkit.hoards import hoard
 from artkit.lettering import lettering, text
 from artkit.ornaments import rays
 from artkit.svg import picture
 from artkit.tiles import tile
-from artkit.treasure import hoard
 from artkit.widgets import button, card, panel
 
 

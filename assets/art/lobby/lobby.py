@@ -1,11 +1,11 @@
 """The online lobby: the channels' cards, the treasure box and the shortcuts."""
 
 from artkit import palette as p
+from artkit.hoards import closed_chest
 from artkit.lettering import IVORY_INK, display_text, text
 from artkit.ornaments import glow, lantern
 from artkit.scenery import captioned_button, room_card
 from artkit.svg import circle, picture, rect
-from artkit.treasure import closed_chest
 from artkit.widgets import button, round_button, title_plaque, well
 
 CARD = 188, 312

@@ -1,10 +1,10 @@
 """The recharge centre. The game writes the prices in, because they differ between editions."""
 
 from artkit import palette as p
+from artkit.hoards import hoard
 from artkit.lettering import display_text, text
 from artkit.ornaments import rays
 from artkit.svg import clip, group, picture, rect
-from artkit.treasure import hoard
 from artkit.widgets import button, card, title_plaque
 
 PRODUCTS = "一把金币", "一堆金币", "一锭元宝", "三锭元宝", "招财宝箱", "满堂金玉"

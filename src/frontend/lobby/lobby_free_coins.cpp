@@ -1,7 +1,6 @@
 // The lobby's free coins, and its notice that coins are short.
 
 #include <algorithm>
-#include <limits>
 
 #include "framework/bridge/device.h"
 #include "framework/bridge/progress.h"
@@ -9,6 +8,7 @@
 #include "frontend/common/purchases.h"
 #include "frontend/lobby/lobby_scene.h"
 #include "game/globals.h"
+#include "game/model/coin_arithmetic.h"
 #include "game/model/game_context.h"
 
 namespace Mahjong {
@@ -31,12 +31,6 @@ Coins gold_lowest_limit_num() {
     constexpr Coins kUsualLimit = 10'000;
     constexpr Coins kPartnerLimit = 100;
     return isPartnerChannel() ? kPartnerLimit : kUsualLimit;
-}
-
-/// Both amounts are a server's, so their difference may not fit.
-Coins shortfall(Coins required, Coins coins) {
-    constexpr Coins kBound = std::numeric_limits<Coins>::max() / 2;
-    return std::clamp(required, -kBound, kBound) - std::clamp(coins, -kBound, kBound);
 }
 
 }  // namespace
@@ -118,7 +112,7 @@ void LobbyScene::onFreeGetNoticeButton(const std::string& button) {
 std::optional<int> LobbyScene::GetQuickIndex() const {
     const std::optional<Carrier> carrier = simCarrier();
     if (!carrier) return std::nullopt;
-    return quickChargeIndex(*carrier, shortfall(requiredCoins_, localPlayer()->coins));
+    return quickChargeIndex(*carrier, saturatedDifference(requiredCoins_, localPlayer()->coins));
 }
 
 void LobbyScene::onFreeGetNoticeChargeButtonDown() {
