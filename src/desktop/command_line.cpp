@@ -1,6 +1,6 @@
 #include "desktop/command_line.h"
 
-#include <charconv>
+#include "framework/config/text_parsing.h"
 
 namespace desktop {
 
@@ -26,10 +26,8 @@ std::string CommandLine::text(std::string_view name) const {
 
 int CommandLine::number(std::string_view name, int fallback) {
     if (!has(name)) return fallback;
-    const std::string digits = text(name);
-    int number = 0;
-    const auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (problem == std::errc() && end == digits.data() + digits.size() && number >= 0) return number;
+    const std::optional<int> number = Quillmere::parseNumber<int>(text(name));
+    if (number && *number >= 0) return *number;
     if (error_.empty()) error_ = std::string(name) + " needs a whole number";
     return fallback;
 }

@@ -127,9 +127,8 @@ void DesktopShell::defineDialogMethods() {
 void DesktopShell::defineWebMethods() {
     define("initWebViewParam",
            [this](float width, float height, float x, float y, int visible, const Bytes& address, const Bytes& name) {
-               WebPanel& panel = views_->createWebPanel(name.data, {{x, y}, {width, height}});
-               panel.load(address.data);
-               panel.setVisible(visible != 0);
+               views_->createWebPanel(name.data, {{x, y}, {width, height}}).load(address.data);
+               views_->setWebPanelVisible(name.data, visible != 0);
            });
     define("setWHAndPosition", [this](float width, float height, float x, float y, const Bytes& name) {
         if (WebPanel* panel = views_->webPanel(name.data)) panel->setArea({{x, y}, {width, height}});
@@ -138,7 +137,7 @@ void DesktopShell::defineWebMethods() {
         if (WebPanel* panel = views_->webPanel(name.data)) panel->load(address.data);
     });
     const auto setVisible = [this](int visible, const Bytes& name) {
-        if (WebPanel* panel = views_->webPanel(name.data)) panel->setVisible(visible != 0);
+        views_->setWebPanelVisible(name.data, visible != 0);
     };
     define("setWebViewVisible", setVisible);
     define("showWebView", [setVisible](const Bytes& name) { setVisible(1, name); });

@@ -42,6 +42,7 @@ constexpr Rule kRules[] = {
     {shell::settings::kPlatformPort, isPort, "a port from 1 to 65535"},
     {shell::settings::kMiniGameAddress, isNumericAddress, "a numeric IPv4 address"},
     {shell::settings::kDefaultWebAddress, isWebAddress, "an http or https address"},
+    {shell::settings::kGamePortalAddress, isWebAddress, "an http or https address"},
     {shell::settings::kPasswordCipherKey, isCipherBlock, "8 bytes long"},
     {kPasswordCipherIv, isCipherBlock, "8 bytes long"},
 };

@@ -39,6 +39,8 @@ std::vector<Ref<Layer>> Input::reachable(const Listeners& listeners) const {
 
 void Input::touchBegan(Point location) {
     touchCancelled();
+    // The bars of a letterboxed window lie over whatever waits beside the stage, such as the next page's buttons.
+    if (!Rect{{}, kDesignSize}.contains(location)) return;
     touch_ = {location, location, location};
     for (const Ref<Layer>& layer : reachable(touchListeners_)) {
         const auto isListening = [&layer] { return layer->isRunning() && layer->isTouchEnabled(); };

@@ -11,6 +11,7 @@
 #include "framework/bridge/progress.h"
 #include "framework/bridge/shell_text.h"
 #include "framework/bridge/shell_views.h"
+#include "framework/widgets/row_list.h"
 #include "kit/common/device.h"
 #include "platform/xyran_doc.h"
 #include "shell/settings.h"
@@ -88,6 +89,23 @@ TEST_F(DesktopShellTest, OnlyTheModalIndicatorKeepsInputFromTheGame) {
     EXPECT_THAT(game.texts(), ElementsAre());
 }
 
+TEST_F(DesktopShellTest, ALongOutcomeStaysReadableAndInTheWindow) {
+    launch();
+    progressDismissWithError(std::string(150, '8'));
+    const engine::Label* label = game.find<engine::Label>();
+    EXPECT_GE(label->fontSize() * label->transformToWorld().d, 14);
+    EXPECT_LE(label->worldBoundingBox().maxY(), engine::kDesignSize.height);
+}
+
+TEST_F(DesktopShellTest, NotEvenAListIsTouchedThroughABox) {
+    launch();
+    const auto list = game.show(engine::make<ListControl::RowList>(1000, engine::Color4{}, engine::kDesignSize));
+    list->addChild(ListControl::RowListItem::itemWithColor(engine::kWhite), false);
+    engine::showMessageBox("一", "");
+    game.drag({5, 5}, {5, 200});
+    EXPECT_EQ(list->scrollOffset(), 0);
+}
+
 TEST_F(DesktopShellTest, BoxesComeInTurnAndCanBeAnsweredAboveAModalIndicator) {
     launch();
     showMessageBoxWithCompletion("", "一", "是", "否", note('y'), note('n'));
@@ -150,12 +168,27 @@ TEST_F(DesktopShellTest, AnAddressIsOpenedOnlyOnAClickAndOnlyIfItIsHttp) {
     EXPECT_FALSE(game.find("webPanel")) << "it goes with its scene";
 }
 
+TEST_F(DesktopShellTest, APanelThatASceneShowsAsItEntersStays) {
+    struct Notice : engine::Node {
+        void onEnter() override {
+            Node::onEnter();
+            initWebViewParam(400, 200, 200, 100, "https://example.org/a", true, "page");
+        }
+    };
+    launch();
+    game.show(engine::make<Notice>());
+    EXPECT_TRUE(game.find("webPanel"));
+}
+
 TEST_F(DesktopShellTest, WhatADesktopLacksSaysSoAndLeavesNoIndicator) {
     launch();
-    progressShowWithStatusmaskType("等");
-    CXyrXyranDoc::weiboLogin();
-    ASSERT_TRUE(game.waitForNode("messageBox", 1));
-    EXPECT_FALSE(game.find("waitingIndicator"));
+    for (void (*ask)() : {CXyrXyranDoc::weiboLogin, showtickling}) {
+        progressShowWithStatusmaskType("等");
+        ask();
+        ASSERT_TRUE(game.waitForNode("messageBox", 1));
+        EXPECT_FALSE(game.find("waitingIndicator"));
+        game.pressBack();
+    }
 }
 
 TEST_F(DesktopShellTest, AnswersFactsOfTheDeviceAndCountsCodePoints) {

@@ -70,6 +70,15 @@ TEST_F(InputTest, AButtonIsPressedOnlyByATouchThatEndsOnItWhileItIsOnOffer) {
     EXPECT_EQ(log, "");
 }
 
+TEST_F(InputTest, AButtonThatWaitsBesideTheStageCannotBePressed) {
+    MenuItem* button = addButton(*root);
+    button->setPositionX(kDesignSize.width);
+    harness.tap(button->position() + Point{10, 0});
+    EXPECT_EQ(log, "");
+    harness.tap(button->position() - Point{10, 0});
+    EXPECT_EQ(log, "B");
+}
+
 TEST_F(InputTest, AButtonMayRemoveEverythingAroundIt) {
     addButton(*root)->setHandler([this](MenuItem& item) {
         root->removeAllChildren();

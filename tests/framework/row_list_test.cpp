@@ -44,6 +44,15 @@ TEST(RowLayout, PlacesChildrenByTheirRulesAndGrowsToFit) {
     }
 }
 
+TEST(RowLayout, PlacesTheCornerOfAScaledChild) {
+    const auto row = rowOfSize(200, 30);
+    const auto child = engine::make<engine::ColorLayer>(engine::Color4{}, engine::Size{40, 40});
+    child->setScale(0.5f);
+    row->addChild(child, {.horizontalRule = HorizontalRule::Right});
+    row->requestLayout();
+    EXPECT_EQ(child->boundingBox(), (engine::Rect{{180, 5}, {20, 20}}));
+}
+
 TEST(RowLayout, EndsEvenIfAChildCanNeverFit) {
     const auto row = rowOfSize(200, 30);
     addBox(*row, {10, 10}, {.verticalRule = VerticalRule::Fraction, .verticalValue = 1});
@@ -85,6 +94,27 @@ TEST_F(Lists, SelectingBringsTheRowIntoView) {
     EXPECT_EQ(list->getSelectedChild(), list->getChild(3));
     EXPECT_FALSE(list->getChild(0)->isSelected());
     EXPECT_NEAR(list->scrollOffset(), 20, 0.1);
+}
+
+TEST_F(Lists, DrawLinesAndTheSelectionAndNothingBeyondTheirEdges) {
+    constexpr engine::Color kLine{0, 255, 0};
+    list->setPosition(100, 100);
+    list->setLineColor(kLine);
+    list->setSelectedItemColor({255, 0, 0}, {0, 0, 255});
+    addRows(4, false);
+    for (int i = 0; i < list->getChildCount(); ++i) list->getChild(i)->setOpacity(engine::kOpaque);
+    list->getChild(0)->drawTopLine = true;
+    list->selectChild(1);
+
+    const engine::Offscreen& picture = harness.picture();
+    const auto colorAt = [&](float y) { return picture.colorAt(list->toWorld({100, y})); };
+    EXPECT_EQ(colorAt(99.5f), kLine);
+    EXPECT_EQ(colorAt(85), engine::kWhite);
+    EXPECT_EQ(colorAt(70.5f), kLine);
+    EXPECT_GT(colorAt(67).b, colorAt(67).r);
+    EXPECT_GT(colorAt(43).r, colorAt(43).b);
+    EXPECT_EQ(colorAt(0.5f), engine::kWhite);
+    EXPECT_EQ(colorAt(-0.5f), engine::kBlack) << "the last row is cut off";
 }
 
 TEST_F(Lists, ADragScrollsWithinBoundsAndATapClicks) {

@@ -4,6 +4,7 @@
 #include "framework/bridge/message_box.h"
 #include "framework/bridge/progress.h"
 #include "framework/bridge/shell_views.h"
+#include "framework/runtime/format_text.h"
 #include "platform/xyran_doc.h"
 #include "shell/settings.h"
 #include "shell/web_address.h"
@@ -22,12 +23,20 @@ TOUR_WALK(shell) {
     tour.shoot("success");
     progressDismissWithError("暂时连不上服务器，先来一局单机游戏吧");
     tour.shoot("error");
+    progressDismissWithError("服务器将于今晚二十三点至明早六点停机维护，期间无法联网对局，单机游戏不受影响。给您带来不便，敬请谅解。");
+    tour.shoot("long-error");
     tour.run(3);
 
     showMessageBoxWithCompletion("提示", "您还有一局没有打完，现在回去继续吗？", "继续游戏", "取消", nullptr, nullptr);
     tour.run(0.3f);
     tour.shoot("question");
     REQUIRE(tour.tap("shellNo"));
+    std::string notice;
+    for (int day = 1; day <= 12; ++day) notice += formatText("第%1%天：连续登录可以领取%2%金币。\n", day, day * 500);
+    showMessageBoxWithCompletion("每日登录奖励", notice, "知道了");
+    tour.run(0.3f);
+    tour.shoot("long-message");
+    REQUIRE(tour.tap("shellYes"));
     showDownLoadView("https://example.org/downloads/mahjong/latest?platform=desktop");
     tour.run(0.3f);
     tour.shoot("download");

@@ -96,6 +96,12 @@ WebPanel* ShellViews::webPanel(const std::string& name) const {
     return panel == webPanels_.end() ? nullptr : panel->second.get();
 }
 
+void ShellViews::setWebPanelVisible(const std::string& name, bool visible) {
+    // A scene that shows a panel as it enters is here before the watch has noticed it.
+    hideWebPanelsOfFormerScene();
+    if (WebPanel* panel = webPanel(name)) panel->setVisible(visible);
+}
+
 void ShellViews::closeWebPanel(const std::string& name) {
     if (WebPanel* panel = webPanel(name)) panel->close();
     webPanels_.erase(name);

@@ -37,6 +37,8 @@ public:
     WebPanel& createWebPanel(const std::string& name, engine::Rect area);
     /// Null when there is none.
     WebPanel* webPanel(const std::string& name) const;
+    /// A panel shows until the running scene goes, at the longest.
+    void setWebPanelVisible(const std::string& name, bool visible);
     void closeWebPanel(const std::string& name);
 
 private:

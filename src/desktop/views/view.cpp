@@ -1,15 +1,19 @@
 #include "desktop/views/view.h"
 
+#include <limits>
+
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/ui/button_item_sprite.h"
 
 namespace desktop {
 namespace {
 
 using namespace engine;
 
-constexpr int kBackmostTouchPriority = -100'000;
+/// The frontmost view has the lowest priority there is, so that nothing in the game comes before any of them.
+constexpr int kBackmostTouchPriority = std::numeric_limits<int>::min() + static_cast<int>(Depth::MessageBox);
 constexpr int kMenuZOrder = 1;
 constexpr float kCaptionSize = 22;
 constexpr Size kCaptionRoom{132, 40};
@@ -53,7 +57,7 @@ Label* View::addLabel(const Ref<Label>& label, Point position, Color color) {
 
 MenuItem* View::addButton(std::string name, std::string_view frame, Point center, Callback pressed) {
     const auto held = make<Sprite>(frame);
-    held->setColor(kDimmed);
+    held->setColor(Quillmere::kDarkened);
     const auto button = make<MenuItem>(make<Sprite>(frame), held, nullptr, [pressed = std::move(pressed)](MenuItem&) {
         Quillmere::playEffect("buttonEffect");
         pressed();

@@ -13,7 +13,6 @@ namespace desktop {
 inline constexpr engine::Color kIvory{255, 251, 238};
 inline constexpr engine::Color kGold{251, 226, 154};
 inline constexpr engine::Color kBrown{74, 42, 20};
-inline constexpr engine::Color kDimmed{166, 166, 166};
 inline constexpr engine::Point kWindowCenter = engine::kDesignSize.center();
 
 /// How the shell's views stack, from the back. All stand in front of the game and are asked for touches before it.
@@ -44,6 +43,7 @@ private:
 class ModalView : public View {
 public:
     bool onTouchBegan(const engine::Touch&) override { return true; }
+    bool onWheel(int /*notches*/) override { return true; }
 
 protected:
     ModalView(Depth depth, std::string_view panelFrame, std::string_view titleFrame);

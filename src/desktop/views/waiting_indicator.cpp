@@ -16,7 +16,7 @@ constexpr float kIconRoom = 56;
 constexpr float kSecondsPerTurn = 1.1f;
 constexpr float kFullTurn = 360;
 /// The player goes on while an outcome shows, so it keeps to the top, clear of the buttons.
-constexpr Point kOutcomeOffset{0, 202};
+constexpr float kOutcomeTop = kDesignSize.height - 2;
 constexpr float kOutcomeScale = 0.75f;
 
 }  // namespace
@@ -40,19 +40,18 @@ void WaitingIndicator::showWaiting(const std::string& text, bool modal) {
 
 void WaitingIndicator::showOutcome(Outcome outcome, const std::string& text, double seconds) {
     present(outcome == Outcome::Success ? "shell/success" : "shell/error", text, false);
-    setPosition(kOutcomeOffset);
     setScale(kOutcomeScale);
+    setPositionY(kOutcomeTop - kWindowCenter.y - kOutcomeScale * ground_->boundingBox().size.height / 2);
     runAction(sequence(delay(static_cast<float>(seconds)), removeSelf()));
 }
 
 void WaitingIndicator::setText(const std::string& text) {
-    label_->setFontSize(kFontSize);
     label_->setText(text);
-    shrinkToFit(*label_, kTextRoom);
     const Size size = label_->textSize();
     const float left = kWindowCenter.x - (kIconRoom + size.width) / 2;
     icon_->setPositionX(left + icon_->contentSize().width / 2);
     label_->setPositionX(left + kIconRoom);
+    // A long text makes the ground grow, because a smaller font could not be read at an outcome's scale.
     ground_->setScaleY(std::max(1.f, size.height / kTextRoom.height));
 }
 

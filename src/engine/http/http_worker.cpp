@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include "engine/handle.h"
+
 namespace engine {
 namespace {
 
@@ -13,8 +15,8 @@ constexpr long kMostRedirects = 5;
 constexpr int kPollMilliseconds = 20;
 constexpr const char* kProtocols = "http,https";
 
-using Easy = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
-using Multi = std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)>;
+using Easy = Handle<CURL, curl_easy_cleanup>;
+using Multi = Handle<CURLM, curl_multi_cleanup>;
 
 bool isSuccess(long status) {
     return status >= 200 && status < 300;
@@ -50,7 +52,7 @@ bool configure(CURL* easy, const HttpRequest& request, HttpResponse& response) {
 
 /// Whether the transfer has run to a good end. The multi interface is what lets it be broken off promptly.
 bool perform(CURL* easy, const HttpJob& job, const std::stop_token& stop) {
-    const Multi multi(curl_multi_init(), curl_multi_cleanup);
+    const Multi multi(curl_multi_init());
     if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK) return false;
     int running = 0;
     while (!job.cancelled && !stop.stop_requested() && curl_multi_perform(multi.get(), &running) == CURLM_OK &&
@@ -66,7 +68,7 @@ bool perform(CURL* easy, const HttpJob& job, const std::stop_token& stop) {
 
 std::unique_ptr<HttpResponse> transfer(const HttpJob& job, const std::stop_token& stop) {
     std::unique_ptr<HttpResponse> response = job.request->getResponse();
-    const Easy easy(curl_easy_init(), curl_easy_cleanup);
+    const Easy easy(curl_easy_init());
     if (!easy || !configure(easy.get(), *job.request, *response)) return response;
 
     const bool complete = perform(easy.get(), job, stop);

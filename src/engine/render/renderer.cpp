@@ -49,7 +49,7 @@ Placement placementOf(const Transform& toPixels, const Rect& destination) {
     const Point corner = toPixels.apply(destination.center()) - size.center();
     // The size is rounded by itself, so that something that only moves keeps its cut.
     const SDL_Rect rect{rounded(corner.x), rounded(corner.y), rounded(size.width), rounded(size.height)};
-    if (isUpright(toPixels)) return {rect, 0, toPixels.a<0, toPixels.d> 0};
+    if (isUpright(toPixels)) return {.rect = rect, .flipX = (toPixels.a < 0), .flipY = (toPixels.d > 0)};
     const bool mirrored = toPixels.a * toPixels.d - toPixels.b * toPixels.c > 0;
     return {rect, std::atan2(toPixels.b, toPixels.a) * kDegreesPerRadian, false, mirrored};
 }
@@ -78,12 +78,8 @@ Transform Renderer::toPixels() const {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const float scale = std::min(width / kDesignSize.width, height / kDesignSize.height);
     const Size used = kDesignSize * scale;
-    return {scale,
-            0,
-            0,
-            -scale,
-            std::floor((width - used.width) / 2),
-            std::floor((height - used.height) / 2) + used.height};
+    const Point bars{std::floor((width - used.width) / 2), std::floor((height - used.height) / 2)};
+    return {.a = scale, .d = -scale, .tx = bars.x, .ty = bars.y + used.height};
 }
 
 void Renderer::drawFrame() {

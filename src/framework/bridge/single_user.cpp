@@ -14,7 +14,6 @@ constexpr int kStartingScores = 100'000;
 
 void createSingleUser(const std::string& roleName, int sex) {
     engine::UserDefaults& store = engine::userDefaults();
-    store.setInt(profileKey::kVersion, profileKey::kCurrentVersion);
     store.setString(profileKey::kRoleName, roleName);
     store.setInt(profileKey::kSex, sex);
     store.setInt(profileKey::kScores, kStartingScores);
@@ -23,6 +22,8 @@ void createSingleUser(const std::string& roleName, int sex) {
         store.setInt(counter, 0);
     }
     store.setString(profileKey::kLastTime, std::to_string(engine::Clock::wallSeconds()));
+    // Last, because it makes the profile valid, and the engine's thread may save the store at any moment.
+    store.setInt(profileKey::kVersion, profileKey::kCurrentVersion);
 }
 
 void setSoundState(int state) {

@@ -1,4 +1,4 @@
-// The only file that sees boost's property tree, which is slow to compile.
+// Keeps boost's property tree, which is slow to compile, out of the rest of the framework.
 
 // The JSON reader of boost 1.74 uses a deprecated header of its own, and would say so on every build.
 #define BOOST_BIND_GLOBAL_PLACEHOLDERS

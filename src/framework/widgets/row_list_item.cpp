@@ -78,7 +78,8 @@ engine::Ref<RowListItem> RowListItem::itemWithColor(engine::Color color) {
 void RowListItem::addChild(const engine::Ref<engine::Node>& child, const LayoutParam& layout, int tag) {
     if (!child) return;
     layouts_[child] = layout;
-    child->setPlacedByCorner(true);
+    // The layout places the corner of the child as it is drawn, scaled or not.
+    child->setAnchorPoint({});
     Node::addChild(child, 0, tag);
 }
 
