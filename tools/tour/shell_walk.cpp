@@ -23,7 +23,8 @@ TOUR_WALK(shell) {
     tour.shoot("success");
     progressDismissWithError("暂时连不上服务器，先来一局单机游戏吧");
     tour.shoot("error");
-    progressDismissWithError("服务器将于今晚二十三点至明早六点停机维护，期间无法联网对局，单机游戏不受影响。给您带来不便，敬请谅解。");
+    progressDismissWithError(
+        "服务器将于今晚二十三点至明早六点停机维护，期间无法联网对局，单机游戏不受影响。给您带来不便，敬请谅解。");
     tour.shoot("long-error");
     tour.run(3);
 
