@@ -5,11 +5,11 @@
 #include "XKit/XyranProtocol/protocol/VLMahJongProtocol.pb.h"
 #include "framework/config/config_files_manager.h"
 #include "game/model/game_context.h"
+#include "rules/judge/records.h"
 
 namespace Mahjong {
 namespace {
 
-constexpr int kFanIdCount = 90;
 /// No fan can occur more often than a hand with four kongs has tiles.
 constexpr int kMaxFanOccurrences = kFullHandSize + kMaxMelds;
 
@@ -20,7 +20,7 @@ typename List::value_type entryAt(const List& list, int seat) {
 
 std::vector<int> fanIdsOf(const VLWinInfo& win) {
     std::vector<int> ids;
-    for (int id = 0; id < std::min(win.anfans_size(), kFanIdCount); ++id) {
+    for (int id = 0; id < std::min(win.anfans_size(), rules::kFanCount); ++id) {
         const int count = win.anfans(id);
         if (count > 0 && count <= kMaxFanOccurrences) ids.insert(ids.end(), static_cast<std::size_t>(count), id);
     }

@@ -77,6 +77,12 @@ TEST_F(LobbyTest, ARedirectIsFollowedOnce) {
     EXPECT_EQ(logIn(RequestType_ReLogin), 0);
 }
 
+TEST_F(LobbyTest, ALoginThatOvertakesAPendingConnectIsTheOnlyOneReported) {
+    postGameRequest(RequestType_Login);
+    EXPECT_EQ(logIn(RequestType_ReLogin), 0);
+    EXPECT_FALSE(await(NotificationType_LoginFinished, 1));
+}
+
 TEST_F(LobbyTest, ALoginAnswerAfterFortySecondsIsDropped) {
     lobby.onPacket(LobbyCommand::kLogin, nullptr);
     postGameRequest(RequestType_Login);

@@ -137,6 +137,13 @@ void expectShowable(const Screen& screen) {
     }
 }
 
+void expectNoHeldPacket() {
+    for (const char* name : {connectionName::kLobby, connectionName::kGame}) {
+        const auto connection = Client::controller().connectionByName(name);
+        EXPECT_TRUE(!connection || connection->responsable()) << name << " holds a packet for ever";
+    }
+}
+
 void SweepTest::sweepReplacing(const std::function<Packets(std::size_t index)>& replacementsFor) {
     int visits = 0;
     for (std::size_t index = 0; index < undisturbed.size() && !HasFailure(); ++index) {
@@ -151,10 +158,7 @@ void SweepTest::sweepReplacing(const std::function<Packets(std::size_t index)>& 
             visit.settle();
 
             expectShowable(*visit.screen);
-            for (const char* name : {connectionName::kLobby, connectionName::kGame}) {
-                const auto connection = visit.controller().connectionByName(name);
-                EXPECT_TRUE(!connection || connection->responsable()) << name << " holds a packet for ever";
-            }
+            expectNoHeldPacket();
             ASSERT_TRUE(visit.leave());
             EXPECT_EQ(visit.stage(), "lobby");
             ++visits;
@@ -225,6 +229,39 @@ TEST_P(OutOfRangeTest, AnyFieldOfAnyPacketMayHoldIt) {
         }
         return variants;
     });
+}
+
+TEST_P(OutOfRangeTest, AnyFieldOfAResumedRoundMayHoldIt) {
+    constexpr std::uint32_t kHighestField = 27;
+    int resumed = 0;
+    for (std::uint32_t field = 1; field <= kHighestField && !HasFailure(); ++field) {
+        SCOPED_TRACE("field " + std::to_string(field));
+        Visit visit(harness, seed);
+        support::GameServer& game = visit.servers.game;
+        visit.target = indexOf(GameCommand::kCallInfo);
+        visit.interfere = [&](support::Packet&) { game.cutConnection(); };
+        visit.play();
+        ASSERT_TRUE(visit.leave());
+
+        game.beforeSending = [&](support::Packet& packet) {
+            VLDulpAckEnterChannelBreakPlay answer;
+            if (packet.messageId != GameCommand::kBreakPlayAck || !answer.ParseFromString(packet.body)) return;
+            VLMahJongBreakPlayInfo& round = *answer.mutable_vlbreakinfo();
+            ASSERT_TRUE(round.ParseFromString(withNumbers(round.SerializeAsString(), field, GetParam()).value()));
+            packet.body = answer.SerializeAsString();
+        };
+        ASSERT_TRUE(visit.ask(RequestType_BreakPlay, NotificationType_BreakPlay));
+        const bool isResumed = visit.screen->last(NotificationType_BreakPlay, key::kErrorCode) == errorCode::kResumed;
+        if (isResumed) postGameRequest(RequestType_StartGame);
+        visit.settle();
+
+        EXPECT_EQ(visit.stage() != "lobby", isResumed);
+        expectShowable(*visit.screen);
+        expectNoHeldPacket();
+        EXPECT_TRUE(std::ranges::none_of(localPlayer()->gameData->heldTiles, &TileInfo::isHidden));
+        resumed += isResumed;
+    }
+    EXPECT_THAT(resumed, testing::AllOf(testing::Gt(0), testing::Lt(kHighestField)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, OutOfRangeTest,

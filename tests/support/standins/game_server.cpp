@@ -6,6 +6,7 @@
 #include "XKit/XyranProtocol/protocol/VLGameProtocol.pb.h"
 #include "XKit/XyranProtocol/protocol/command_ids.h"
 #include "framework/bridge/shell_text.h"
+#include "game/stages/online/message_checks.h"
 #include "support/standins/referee/messages.h"
 
 namespace support {
@@ -16,6 +17,7 @@ namespace proto = com::veloran::games::mahjong::player2::game::model::proto;
 using Mahjong::Coins;
 using Mahjong::kSeatCount;
 using Mahjong::otherSeat;
+using Mahjong::tileIdsOf;
 
 constexpr int kDieFaces = 6;
 constexpr int kResumeAccepted = 1;
@@ -25,11 +27,6 @@ constexpr int kHouseGamesPlayed = 128;
 constexpr int kHouseBestFans = 88;
 /// How long an interrupted round waits for its player.
 constexpr float kUnattendedSeconds = 180;
-
-template <class List>
-TileIds listed(const List& tiles) {
-    return {tiles.begin(), tiles.end()};
-}
 
 }  // namespace
 
@@ -79,13 +76,13 @@ void GameServer::hearAnswers() {
         answer(call.nrequestid(), {Operation::Ting, {call.ntileid()}});
     });
     hear<VLReqMahJongChi>(Command::kChi, [this](const auto& chi) {
-        answer(chi.nrequestid(), {Operation::Chi, listed(chi.pnchitileid())});
+        answer(chi.nrequestid(), {Operation::Chi, tileIdsOf(chi.pnchitileid())});
     });
     hear<VLReqMahJongPeng>(Command::kPeng, [this](const auto& peng) {
-        answer(peng.nrequestid(), {Operation::Peng, listed(peng.pnpengtileid())});
+        answer(peng.nrequestid(), {Operation::Peng, tileIdsOf(peng.pnpengtileid())});
     });
     hear<VLReqMahJongGang>(Command::kGang, [this](const auto& gang) {
-        answer(gang.nrequestid(), {Operation::Gang, listed(gang.pngangtileid())});
+        answer(gang.nrequestid(), {Operation::Gang, tileIdsOf(gang.pngangtileid())});
     });
     hear<VLReqMahJongPlayerDouble>(Command::kDouble, [this](const auto& request) {
         if (!referees || !referee_) return;

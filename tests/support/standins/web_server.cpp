@@ -17,9 +17,7 @@ bool asks(const HttpServer::Request& request, const std::string& query) {
 
 WebServer::WebServer() {
     on(kNoticePath, [this](const Request& request) { return notices(request); });
-    on(kParameterPath, [this](const Request& request) { return parameters(request); });
     answer(kActivityPath, page("活动", "每天登录可开三次宝箱。"));
-    answer(kBulletinPath, page("渠道公告", "祝各位玩家手气长红。"));
 }
 
 HttpServer::Reply WebServer::notices(const Request& request) const {
@@ -27,18 +25,6 @@ HttpServer::Reply WebServer::notices(const Request& request) const {
     if (asks(request, "type=2")) return page("个人消息", "您的新手礼包已经到账。");
     Reply reply;
     reply.body = std::to_string(newNoticeCount);
-    return reply;
-}
-
-// The request is not quite JSON; it ends in {"key":"NAME"}]}.
-HttpServer::Reply WebServer::parameters(const Request& request) const {
-    const std::size_t end = request.body.rfind('"');
-    const std::size_t begin = request.body.rfind('"', end - 1);
-    Reply reply;
-    reply.body = "{}";
-    if (begin < end && end != std::string::npos) {
-        reply.body = "{" + request.body.substr(begin, end - begin) + "\": \"" + url(kBulletinPath) + "\"}";
-    }
     return reply;
 }
 

@@ -4,14 +4,11 @@
 
 namespace support {
 
-/// A stand-in for the platform's HTTP services: the count of new notices, the notice and activity pages, and the
-/// parameter service that names a partner's bulletin page.
+/// A stand-in for the platform's HTTP services: the count of new notices, and the notice and activity pages.
 class WebServer : public HttpServer {
 public:
     static constexpr const char* kNoticePath = "/notices";
     static constexpr const char* kActivityPath = "/activity";
-    static constexpr const char* kBulletinPath = "/bulletin";
-    static constexpr const char* kParameterPath = "/xyran_serv/httpparam";
 
     WebServer();
 
@@ -19,7 +16,6 @@ public:
 
 private:
     Reply notices(const Request& request) const;
-    Reply parameters(const Request& request) const;
 };
 
 }  // namespace support

@@ -111,6 +111,7 @@ void BasicGameStageController::processReqPlayerCoinChangedFunc(const Packet& pac
             player->gameCoins = message->ngoldcoin(seat);
         }
     }
+    // Both seats are announced, whatever the message held; the packet waits for the last.
     announce(NotificationType_PlayerInfoChanged, {key::kPlayerSeat(1)});
     postNotification(NotificationType_PlayerInfoChanged, {key::kPlayerSeat(0)}, completion);
 }

@@ -1,6 +1,7 @@
 // The lobby stage's choice of a server, and its login there.
 
-#include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "XKit/XyranProtocol/protocol/VLDulpRoomClientProtocol.pb.h"
 #include "framework/runtime/async_call.h"
@@ -65,6 +66,7 @@ void LobbyStageController::login() {
 
 void LobbyStageController::reconnect(void (LobbyStageController::*connect)()) {
     stopLoginTimer();
+    connectAttempt_.cancelAll();
     if (!director()->isConnection(connectionName::kLobby)) return (this->*connect)();
     director()->closeConnectionWithCompletion(connectionName::kLobby,
                                               whileCurrent([this, connect] { (this->*connect)(); }));
@@ -88,8 +90,9 @@ void LobbyStageController::connectToLastLobbyServer() {
 void LobbyStageController::connectToChosenServer() {
     const auto port = shell::parsePort(global_roomPort);
     if (!port) return postLoginRequest(false);
+    const auto logIn = whileCurrent([this](bool connected) { postLoginRequest(connected); });
     director()->connectToServerWithCompletion(connectionName::kLobby, global_roomIp, *port,
-                                              whileCurrent([this](bool connected) { postLoginRequest(connected); }));
+                                              connectAttempt_.guard(logIn));
 }
 
 void LobbyStageController::postLoginRequest(bool connected) {

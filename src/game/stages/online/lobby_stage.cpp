@@ -25,6 +25,8 @@ enum NextStage { kWaitingStartStage, kSingleLobbyStage, kBreakPlayStage, kMiniGa
 constexpr char kKeepAliveTimer[] = "sendLobbyKeepAliveMessage";
 constexpr float kKeepAliveInterval = 15.0f;
 constexpr char kNoticeCountTag[] = "LobbyGetNewNoticeCount";
+/// The settlement after a game always names this seat, wherever the player sat.
+constexpr int kSettlementSeat = 1;
 
 /// The lobby server counts levels from 1.
 int levelFromServer(int level) {
@@ -231,7 +233,7 @@ void LobbyStageController::processReqGameResultCompletionFunc(const Packet& pack
     if (!balance) return Quillmere::callFunctionAsync(completion);
     localPlayer()->setCoins(balance->ncoins());
     localPlayer()->level = levelFromServer(balance->nlevel());
-    announce(NotificationType_LobbyGameResult, {key::kPlayerSeat(1)}, completion);
+    announce(NotificationType_LobbyGameResult, {key::kPlayerSeat(kSettlementSeat)}, completion);
 }
 
 }  // namespace Mahjong

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/http/http_request.h"
+#include "framework/runtime/lifetime.h"
 #include "game/controller/stage.h"
 
 namespace Mahjong {
@@ -58,6 +59,8 @@ private:
     bool loginTimedOut_ = false;
     /// This login has been sent on to another server once already.
     bool redirected_ = false;
+    /// Guards the outcome of a connect, which counts for nothing once another has been asked for.
+    Quillmere::Lifetime connectAttempt_;
 };
 
 }  // namespace Mahjong

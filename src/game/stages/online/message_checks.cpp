@@ -48,7 +48,9 @@ bool seatsBothPlayers(const VLTellUserStartGame& start) {
 }
 
 bool isResumable(const VLMahJongBreakPlayInfo& info) {
-    return isSeat(info.nbankerseat()) && isHandWithMelds(stoneIdsOf(info.asselfhandstone()), info.asselfgroup()) &&
+    const TileIds ownHand = stoneIdsOf(info.asselfhandstone());
+    return isSeat(info.nbankerseat()) && std::ranges::all_of(ownHand, isFace) &&
+           isHandWithMelds(ownHand, info.asselfgroup()) &&
            isHandWithMelds(stoneIdsOf(info.asanotherhandstone()), info.asanothergroup()) &&
            areDiscards(stoneIdsOf(info.asselfshowstone())) && areDiscards(stoneIdsOf(info.asanothershowstone()));
 }

@@ -70,20 +70,23 @@ void processReqTakeTile(const Packet& packet, const Completion& completion) {
 void processReqChi(const Packet& packet, const Completion& completion) {
     const auto message = readMessage<VLReqMahJongChi>(packet);
     const bool fits = canLayDown(message->nseat(), TileGroupType::Sequence, tileIdsOf(message->pnchitileid()));
-    fits ? PlayingSteps::onPlayChiTile(message, completion) : callFunctionAsync(completion);
+    if (!fits) return callFunctionAsync(completion);
+    PlayingSteps::onPlayChiTile(message, completion);
 }
 
 void processReqPeng(const Packet& packet, const Completion& completion) {
     const auto message = readMessage<VLReqMahJongPeng>(packet);
     const bool fits = canLayDown(message->nseat(), TileGroupType::Triplet, tileIdsOf(message->pnpengtileid()));
-    fits ? PlayingSteps::onPlayPangTile(message, completion) : callFunctionAsync(completion);
+    if (!fits) return callFunctionAsync(completion);
+    PlayingSteps::onPlayPangTile(message, completion);
 }
 
 void processReqGang(const Packet& packet, const Completion& completion) {
     const auto message = readMessage<VLReqMahJongGang>(packet);
     const TileGroupType type = kongTypeOf(static_cast<GangType>(message->ngangtype()));
     const bool fits = canLayDown(message->nseat(), type, tileIdsOf(message->pngangtileid()));
-    fits ? PlayingSteps::onPlayGangTile(message, completion) : callFunctionAsync(completion);
+    if (!fits) return callFunctionAsync(completion);
+    PlayingSteps::onPlayGangTile(message, completion);
 }
 
 void processReqCheckTing(const Packet& packet, const Completion& completion) {

@@ -50,12 +50,12 @@ void addWaits(Message& message, const tagCallInfo& ready) {
 
 }  // namespace
 
-VLReqMahJongRequest offerMessage(const Offer& offer, bool withWin) {
+VLReqMahJongRequest offerMessage(const Offer& offer) {
     VLReqMahJongRequest message;
     Operation operations = offer.isOwnTurn() ? Operation::Discard : Operation::Pass;
     for (const Move& meld : offer.melds) operations = operations | meld.operation;
     if (!offer.readyDiscards.empty()) operations = operations | Operation::Ting;
-    if (withWin) {
+    if (offer.win) {
         operations = operations | Operation::Win;
         message.set_nresultant(offer.win->winForm);
         message.set_cngroups(offer.win->groupCount);

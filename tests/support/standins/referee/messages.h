@@ -8,7 +8,7 @@
 namespace support {
 
 /// Without its win's fans and coins, which depend on the stakes.
-VLReqMahJongRequest offerMessage(const Offer& offer, bool withWin);
+VLReqMahJongRequest offerMessage(const Offer& offer);
 VLReqMahJongCheckTing readyDiscardsMessage(const Offer& offer);
 VLMahJongCallInfoEx waitsMessage(int seat, const tagCallInfo& ready);
 VLAckMahJongCallInfo openHandMessage(const Seat& seat);

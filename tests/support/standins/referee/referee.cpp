@@ -65,7 +65,7 @@ void Referee::makeOffer(int seat, Occasion occasion, int tile) {
 
 void Referee::announceOffer() const {
     if (isPlayers() && !offer_.readyDiscards.empty()) say_(Command::kCheckTing, readyDiscardsMessage(offer_));
-    VLReqMahJongRequest message = offerMessage(offer_, offer_.win.has_value());
+    VLReqMahJongRequest message = offerMessage(offer_);
     if (offer_.win) {
         message.set_nwinfans(fansOfWin());
         message.set_nwincoin(fansOfWin() * stakes_.scorePerFan);
