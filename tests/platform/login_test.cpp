@@ -165,6 +165,22 @@ TEST_F(Login, AWrongPasswordIsNotRememberedEvenWhenAnotherLoginSucceedsMeanwhile
     EXPECT_EQ(RememberedLogins(ELoginType::Veloran).getUserInfo(1), SUserInfo{});
 }
 
+TEST_F(Login, APasswordIsNeverRememberedAsAnOpenIdWhenAnAutomaticLoginComesBetween) {
+    server.addAccount("ann", "pw");
+    CXyrXyranDoc::weiboLogin();
+    natives::sendOpenIDLoginRequest("bob", "id", 1, "key", "");
+    settle();
+
+    CXyrXyranDoc::veloranLogin();
+    EXPECT_EQ(CXyrXyranDoc::autoLogin(), ELoginType::Sina);
+    settle();
+    natives::sendLoginRequest("ann", "pw");
+    settle();
+    EXPECT_EQ(RememberedLogins(ELoginType::Sina).getUserInfo(0), (SUserInfo{"bob", "id", "key"}));
+    EXPECT_EQ(RememberedLogins(ELoginType::Veloran).getUserInfo(0), (SUserInfo{"ann", "pw"}));
+    EXPECT_EQ(proxy.getLastLoginType(), ELoginType::Veloran);
+}
+
 TEST_F(Login, WithoutACipherKeyNoPasswordIsSent) {
     host.answer("returnStringDESEncrypt", "");
     logIn("ann", "pw");
@@ -200,6 +216,23 @@ TEST_F(Login, TheReplyDecidesTheResult) {
         settle();
         EXPECT_EQ(account.loginResult(), c.result);
         EXPECT_EQ(account.versionState(), c.versionState);
+    }
+}
+
+TEST_F(Login, AVersionCheckShowsOnlyItsFirstObstacle) {
+    const std::tuple<int, const char*, const char*, Texts> cases[] = {
+        {-1, "n", "y", {"请求获取版本信息失败!"}},
+        {0, "n", "y", {"版本过低,不能联网游戏!"}},
+        {0, "N", "y", {"服务器维护"}},
+        {0, "N", "Y", {}},
+    };
+    for (const auto& [ackResult, playEnable, ifPreserve, messages] : cases) {
+        SCheckVersionResult result;
+        result.set_ackresult(ackResult);
+        result.set_playenable(playEnable);
+        result.set_ifpreserve(ifPreserve);
+        EXPECT_EQ(account.handleCheckVersionResult(result), messages.empty());
+        EXPECT_EQ(boxes(), messages);
     }
 }
 

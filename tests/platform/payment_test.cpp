@@ -224,6 +224,19 @@ TEST_F(Payment, PollsGrowRarerUntilThePlatformEndsThem) {
     for (const int seconds : {30, 250}) EXPECT_EQ(secondsToNextPoll(), seconds) << "a new series keeps the step";
 }
 
+TEST_F(Payment, ARefusedPollAnnouncesNothingAndEndsTheSeries) {
+    server.nextPollTime = 10;
+    poll();
+    ACKXyranPayTrack4User refusal;
+    refusal.set_ackresult(1);
+    refusal.add_xyranpayinfolist()->set_coins(kCoins);
+    server.alwaysAnswer(Command::kPayTrackForUser, refusal);
+    poll();
+    EXPECT_THAT(reports(), ElementsAre("recharge -1"));
+    EXPECT_THAT(boxes(), IsEmpty());
+    EXPECT_EQ(secondsToNextPoll(), -1);
+}
+
 TEST_F(Payment, AHugeDelayDoesNotWrapIntoAnImmediatePoll) {
     server.nextPollTime = 1;
     poll();

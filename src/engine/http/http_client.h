@@ -26,8 +26,7 @@ public:
     /// Calls off every outstanding request with this tag; none of them is answered.
     void cancel(std::string_view tag);
 
-    /// Drops every request and ends the worker. Left to the process's exit, that would come after the TLS library
-    /// has been unloaded under it.
+    /// Drops every request and ends the worker; the next request starts a new one.
     void stop();
 
     /// While this is set, answers are dropped as they come.

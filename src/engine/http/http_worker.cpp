@@ -19,7 +19,9 @@ using Easy = Handle<CURL, curl_easy_cleanup>;
 using Multi = Handle<CURLM, curl_multi_cleanup>;
 
 bool isSuccess(long status) {
-    return status >= 200 && status < 300;
+    constexpr long kFirstSuccess = 200;
+    constexpr long kFirstRedirect = 300;
+    return status >= kFirstSuccess && status < kFirstRedirect;
 }
 
 /// Taking fewer bytes than were offered fails the transfer.

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstring>
-#include <memory>
 #include <utility>
 
 #include <arpa/inet.h>
@@ -10,6 +9,7 @@
 #include <netdb.h>
 #include <unistd.h>
 
+#include "engine/handle.h"
 #include "shell/settings.h"
 
 namespace xyr::net {
@@ -44,7 +44,7 @@ std::string getDstAddrIP(const std::string& name) {
     const addrinfo hints{.ai_family = AF_INET};
     addrinfo* found = nullptr;
     if (getaddrinfo(name.c_str(), nullptr, &hints, &found) != 0) return {};
-    const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> owner(found, freeaddrinfo);
+    const engine::Handle<addrinfo, freeaddrinfo> owner{found};
     SockAddrInet address;
     address.set(*found->ai_addr);
     return address.strIp();

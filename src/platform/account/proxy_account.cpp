@@ -23,6 +23,12 @@ constexpr float kVerifyDelay = 0.5f;
 constexpr std::size_t kLargestVerifyPicture = 256 * 1024;
 constexpr int kAckNotSent = -1;
 
+/// An automatic login may change the current kind while the form is open, and a password remembered under an open-id
+/// kind would next be sent as an open id, in the clear. Only the store platform also logs in by password.
+ELoginType kindOfPasswordLogin(ELoginType current) {
+    return current == ELoginType::Special ? current : ELoginType::Veloran;
+}
+
 }  // namespace
 
 bool CXyrProxy::guestLogin() {
@@ -71,7 +77,7 @@ void CXyrProxy::java2GuestLogin() {
 }
 
 void CXyrProxy::sendLoginRequest(const std::string& userName, const std::string& password) {
-    const LoginAttempt attempt{getInst().loginType_, {userName, password}};
+    const LoginAttempt attempt{kindOfPasswordLogin(getInst().loginType_), {userName, password}};
     callFunctionAsync([=] { getInst().sendLoginRequestImpl(attempt); });
 }
 
@@ -82,7 +88,7 @@ void CXyrProxy::sendOpenIDLoginRequest(const SUserInfo& user, int openIdType, co
 
 void CXyrProxy::sendRegisterRequest(const std::string& userName, const std::string& password, int verifyId,
                                     const std::string& verifyText) {
-    const LoginAttempt attempt{getInst().loginType_, {userName, password}};
+    const LoginAttempt attempt{kindOfPasswordLogin(getInst().loginType_), {userName, password}};
     callFunctionAsync([=] { getInst().sendRegisterRequestImpl(attempt, verifyId, verifyText); });
 }
 

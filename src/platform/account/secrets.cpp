@@ -1,6 +1,5 @@
 #include "platform/account/secrets.h"
 
-#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -9,6 +8,7 @@
 #include <openssl/rand.h>
 
 #include "engine/files.h"
+#include "engine/handle.h"
 
 namespace secrets {
 namespace {
@@ -20,7 +20,6 @@ constexpr std::size_t kNonceSize = 12;
 constexpr std::size_t kTagSize = 16;
 constexpr const char* kKeyFile = "logins.key";
 
-using Cipher = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 enum Direction { kDecrypt = 0, kEncrypt = 1 };
 
 unsigned char* bytesOf(std::string& text) {
@@ -55,7 +54,7 @@ std::optional<std::string> existingOrNewKey() {
 
 /// Turns `text` in place. Encrypting fills `tag` in; decrypting fails unless it matches.
 bool crypt(Direction direction, std::string key, std::string nonce, std::string& text, std::string& tag) {
-    const Cipher cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const engine::Handle<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> cipher{EVP_CIPHER_CTX_new()};
     EVP_CIPHER_CTX* context = cipher.get();
     const auto moveTag = [&](int operation) {
         return EVP_CIPHER_CTX_ctrl(context, operation, kTagSize, tag.data()) == 1;

@@ -12,6 +12,8 @@ constexpr int kHolmcPrices[] = {5, 10, 50, 100, 150, 300};
 constexpr int kUmpaycPrices[] = {2, 6, 15, 30};
 constexpr int kEpaycPrices[] = {2, 5, 10, 15, 30};
 
+constexpr std::size_t kKavoOnlyWithBalance = 2;
+
 using HandOver = PayHandOver;
 using Road = PayRoad;
 
@@ -25,7 +27,8 @@ constexpr PayChannel kChannels[] = {
     {kStore91PayType, 6, HandOver::Store91, Road::Store91, "com_veloran_mahjong91_", kStore91Prices},
     {"ALIPAY", 7, HandOver::Statement, Road::Store, "com.veloran.tamsel.", kWalletPrices},
     {"25PP", 8},
-    {"KAVO", 9, HandOver::Statement, Road::ProductOrder, "com.veloran.mahjong.kavo.", kSmallPrices, 2},
+    {"KAVO", 9, HandOver::Statement, Road::ProductOrder, "com.veloran.mahjong.kavo.", kSmallPrices,
+     kKavoOnlyWithBalance},
     {"ZEPH", 10, HandOver::Statement, Road::Store, "com.veloran.mahjong.zeph.", kStorePrices},
     {"WEXA", 11, HandOver::Details, Road::Store, "com.veloran.mahjong.wexa.", kStorePrices},
     {"JASKO", 12, HandOver::Details, Road::Store, "com.veloran.mahjong.jasko.", kSmallPrices},
