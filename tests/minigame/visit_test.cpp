@@ -4,6 +4,7 @@
 #include "game/controller/parameter_keys.h"
 #include "machine_fixture.h"
 #include "minigame/stage/zarlo_stage.h"
+#include "support/recording_shell/recording_shell.h"
 
 namespace Mahjong {
 namespace {
@@ -167,6 +168,28 @@ TEST_F(Visit, TooFewCoinsLeadToTheRechargeCentreAndAPurchaseLogsInAgain) {
     EXPECT_EQ(server.connectionsAccepted(), 2u);
     ASSERT_TRUE(game.tap("delayclose") && player.startSpin(MiniGameServer::kNoWin));
     expectRestWith(6'000'000 - 50'000);
+}
+
+TEST_F(Visit, APurchaseThatEndsInMidSpinWaitsForTheWinToBeCollected) {
+    ASSERT_TRUE(player.enter() && player.startSpin(MiniGameServer::kLeastLine));
+    postGameRequest(RequestType_XyranRechargeResult, {key::kRechargeResult(0)});
+    ASSERT_TRUE(player.waitForPanel(ZarloPanel::DoubleUp));
+    EXPECT_EQ(server.count(kReqLogin), 1u);
+    ASSERT_TRUE(player.pick(true) && game.tap("collectMoneyButton"));
+    ASSERT_TRUE(game.runUntil([this] { return server.count(kReqOpenZarlo) == 2; }));
+    expectRestWith(kCoins - kStake + 2 * kWin);
+}
+
+TEST_F(Visit, WithACarriersCardTheGuideBuysTheCheapestProductAndLeaves) {
+    player.servers.wallet.setCoins(999'999);
+    ASSERT_TRUE(player.knock());
+    support::RecordingShell phone(game.shell());
+    phone.answer("isKQCard", 1);
+    expectGuide(1, "quickCharge");
+    EXPECT_TRUE(game.showsFrame("zarloCoinsGameChargeGuide/carrier"));
+    ASSERT_TRUE(game.tap("quickCharge"));
+    expectBackHome();
+    EXPECT_EQ(phone.last("chooseProductByType").text(1), "UMPAYC");
 }
 
 TEST_F(Visit, HelpTurnsItsPagesBetweenTheFirstAndTheLast) {

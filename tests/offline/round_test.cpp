@@ -47,7 +47,7 @@ TEST_F(Round, TheBankerWinsOnTheDeal) {
     answer(Win);
 
     EXPECT_THAT(events(), ElementsAre(Event::WinOnDeal));
-    EXPECT_THAT(result().fans, testing::Contains(std::pair<std::string, int>("天和", 88)));
+    EXPECT_THAT(result().fans, testing::Contains(std::pair<std::string, int>("天胡", 88)));
     EXPECT_EQ(result().winnerFans, 116);
     EXPECT_EQ(offer.nwinfans(), 116);
     EXPECT_EQ(offer.nwincoin(), result().winnerScore);

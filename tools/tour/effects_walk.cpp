@@ -40,15 +40,10 @@ bool reachFirstTurn(Tour& tour) {
     return true;
 }
 
-void shootAfter(Tour& tour, float seconds, const std::string& name) {
-    tour.run(seconds);
-    tour.shoot(name);
-}
-
 void shootNotification(Tour& tour, const std::string& name, NotificationType type, const Parameters& parameters = {},
                        float seconds = kSettleTime) {
     postNotification(type, parameters);
-    shootAfter(tour, seconds, name);
+    tour.shootAfter(seconds, name);
 }
 
 void shootEvent(Tour& tour, const std::string& name, GameEventType event, const PlayerPtr& player, float seconds) {
@@ -60,7 +55,7 @@ void shootEvent(Tour& tour, const std::string& name, GameEventType event, const 
 void shootDialog(Tour& tour, const std::string& name, const std::string& dialog) {
     scene().closeCurrentDialog();
     REQUIRE(scene().showDialog(dialog));
-    shootAfter(tour, kSettleTime, name);
+    tour.shootAfter(kSettleTime, name);
 }
 
 void setDoublings(const PlayerPtr& player, int count, std::int64_t fans) {
@@ -75,7 +70,7 @@ TOUR_WALK(effects) {
     REQUIRE(tour.runUntil([&] { return tour.showsFrame("gamePlay/actionEffect/banker10"); }));
     tour.shoot("banker");
     REQUIRE(tour.runUntil([&] { return tour.showsFrame("gamePlay/dice/white_roll4"); }));
-    shootAfter(tour, kSettleTime, "dice");
+    tour.shootAfter(kSettleTime, "dice");
     REQUIRE(tour.runUntil([] { return localOffer() != nullptr; }));
     scene().closeCurrentDialog();
 
@@ -97,6 +92,7 @@ TOUR_WALK(effects) {
     shootNotification(tour, "marks", NotificationType_BreakPlayBegin);
     postNotification(NotificationType_PlayerGetReady, {key::kIsLocalPlayer(true)});
     shootNotification(tour, "ready", NotificationType_PlayerGetReady, {key::kIsLocalPlayer(false)});
+    shootNotification(tour, "opponents-mission", NotificationType_MissionCompleted, {key::kPlayerSeat(opponent->seat)});
 }
 
 TOUR_WALK(tablePanels) {
@@ -122,7 +118,7 @@ TOUR_WALK(tablePanels) {
     localPlayer()->updateTitles((1 << kTitleCount) - 1);
     localPlayer()->currentTitle = 4;
     scene().subLayerByName("changeTitle")->show();
-    shootAfter(tour, kSettleTime, "titles");
+    tour.shootAfter(kSettleTime, "titles");
     shootDialog(tour, "smileys", "smileSelection");
     shootDialog(tour, "leaving", "exitToLobby");
 
@@ -138,10 +134,10 @@ TOUR_WALK(tablePanels) {
 
 TOUR_WALK(fans) {
     REQUIRE(reachFirstTurn(tour) && tour.tap("showFan"));
-    shootAfter(tour, kSettleTime, "page0");
+    tour.shootAfter(kSettleTime, "page0");
     for (int page = 1; page < kFanPageCount; ++page) {
         REQUIRE(tour.tap(std::to_string(page)));
-        shootAfter(tour, 0.1f, "page" + std::to_string(page));
+        tour.shootAfter(0.1f, "page" + std::to_string(page));
     }
 }
 
@@ -162,6 +158,9 @@ TOUR_WALK(results) {
     shootNotification(tour, "waiting", NotificationType_WaitOtherConfirm);
     currentGame()->setCurrentDoubleAmount(4);
     shootNotification(tour, "proposal", NotificationType_NeedLosterDouble);
+    currentGame()->setCurrentDoubleAmount(3);
+    shootNotification(tour, "unusual-proposal", NotificationType_NeedLosterDouble);
+    shootNotification(tour, "lost-continue", NotificationType_NeedConfirmContinue, {}, 1.5f);
 
     me->roleName = "AVeryLongNameIndeed";
     me->gameData->doubleCount = 8;
@@ -170,6 +169,7 @@ TOUR_WALK(results) {
     endRoundWithWin(me, kGreatFans, kHugeScore)->winnerFans *= 256 * 4 * 6;
     shootDialog(tour, "great-win", "gameResult");
     shootNotification(tour, "doubling-choice", NotificationType_NeedWinnerDouble);
+    shootNotification(tour, "proposed", NotificationType_WaitOtherConfirm);
     shootNotification(tour, "great-win-continue", NotificationType_NeedConfirmContinue, {}, 1.5f);
     shootNotification(tour, "doubled-start", NotificationType_NeedStartNewRoundWithDouble);
 }

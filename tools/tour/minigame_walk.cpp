@@ -10,57 +10,66 @@ using support::MiniGameServer;
 
 constexpr int kHelpPages = 7;
 constexpr int kDoublesForABonus = 5;
+constexpr Mahjong::Coins kHugeBalance = 98'765'432'100;
 /// Long enough for a dialog to open or a banner to land.
 constexpr float kSettleTime = 0.6f;
-
-void shootAfter(tour::Tour& tour, float seconds, const std::string& name) {
-    tour.run(seconds);
-    tour.shoot(name);
-}
 
 }  // namespace
 
 TOUR_WALK(miniGame) {
     MachinePlayer player(tour);
     REQUIRE(player.knock() && tour.waitForScene(MachinePlayer::kScene));
-    shootAfter(tour, 0.3f, "logo");
+    tour.shootAfter(0.3f, "logo");
     REQUIRE(player.waitUntilOpen());
     tour.shoot("reels");
 
     REQUIRE(player.startSpin(MiniGameServer::kLeastLine));
-    shootAfter(tour, 0.5f, "spinning");
-    shootAfter(tour, 1.1f, "reels-won");
+    tour.shootAfter(0.5f, "spinning");
+    tour.shootAfter(1.1f, "reels-won");
     REQUIRE(player.waitForPanel(ZarloPanel::DoubleUp) && tour.tap("threeButton"));
-    shootAfter(tour, 0.3f, "double-up");
+    tour.shootAfter(0.3f, "double-up");
     REQUIRE(player.pick(true));
-    shootAfter(tour, kSettleTime, "double-won");
+    tour.shootAfter(kSettleTime, "double-won");
     REQUIRE(player.pick(false));
-    shootAfter(tour, 0.5f, "double-lost");
+    tour.shootAfter(0.5f, "double-lost");
     REQUIRE(tour.tap("collectMoneyButton"));
-    shootAfter(tour, 2.7f, "small-prize");
-    shootAfter(tour, 1.2f, "collecting");
+    tour.shootAfter(2.7f, "small-prize");
+    tour.shootAfter(1.2f, "collecting");
 
     REQUIRE(player.waitForRest() && player.startSpin(MiniGameServer::kJackpot) &&
             player.waitForPanel(ZarloPanel::Prize));
-    shootAfter(tour, 4.7f, "jackpot");
+    tour.shootAfter(4.7f, "jackpot");
 
     REQUIRE(player.waitForRest() && player.winSpin(MiniGameServer::kBestLine) && tour.tap("twoButton"));
     for (int round = 0; round < kDoublesForABonus; ++round) REQUIRE(player.pick(true, MachinePlayer::kStoneLion));
     REQUIRE(tour.tap("collectMoneyButton"));
-    shootAfter(tour, 0.4f, "bonus");
-    shootAfter(tour, 7.6f, "big-prize");
+    tour.shootAfter(0.4f, "bonus");
+    tour.shootAfter(7.6f, "big-prize");
 
     REQUIRE(player.waitForRest() && tour.tap("record"));
-    shootAfter(tour, kSettleTime, "history");
+    tour.shootAfter(kSettleTime, "history");
     REQUIRE(tour.tap("delayclose") && tour.tap("autoFuncReverseButton"));
-    shootAfter(tour, 0.2f, "auto-play");
+    tour.shootAfter(0.2f, "auto-play");
+}
+
+// The widest figures, and a history without entries.
+TOUR_WALK(miniGameRich) {
+    MachinePlayer player(tour, kHugeBalance);
+    REQUIRE(player.enter() && tour.tap("record"));
+    tour.shootAfter(kSettleTime, "no-history");
+    REQUIRE(tour.tap("delayclose"));
+    while (player.controls().addChips()) tour.step();
+    tour.shootAfter(kSettleTime, "top-stake");
+    REQUIRE(player.winSpin(MiniGameServer::kBestLine) && tour.tap("fiveButton"));
+    for (int round = 0; round < kDoublesForABonus; ++round) REQUIRE(player.pick(true));
+    tour.shootAfter(kSettleTime, "double-won");
 }
 
 TOUR_WALK(miniGameHelp) {
     MachinePlayer player(tour);
     REQUIRE(player.enter() && tour.tap("help"));
     for (int page = 1; page <= kHelpPages; ++page) {
-        shootAfter(tour, kSettleTime, "page" + std::to_string(page));
+        tour.shootAfter(kSettleTime, "page" + std::to_string(page));
         // The arrow never rests, so it is tapped where it stands.
         if (const engine::Node* arrow = tour.button("arrowRight")) tour.tap(arrow->worldBoundingBox().center());
     }
@@ -69,9 +78,9 @@ TOUR_WALK(miniGameHelp) {
 TOUR_WALK(miniGameTooFewCoins) {
     MachinePlayer player(tour, support::PlatformServer::kStartingCoins);
     REQUIRE(player.enter() && tour.waitForDialog("chargeGuide"));
-    shootAfter(tour, kSettleTime, "guide");
+    tour.shootAfter(kSettleTime, "guide");
     REQUIRE(tour.tap("quickCharge") && tour.waitForDialog("chargeCenter"));
-    shootAfter(tour, 1, "recharge");
+    tour.shootAfter(1, "recharge");
 }
 
 TOUR_WALK(miniGameLostTooMuch) {
@@ -79,7 +88,7 @@ TOUR_WALK(miniGameLostTooMuch) {
     REQUIRE(player.enter());
     player.servers.miniGame.say(Mahjong::ZarloCommand::kAckLoseTooMuch, support::zarlo::AckLoseTooMuch());
     REQUIRE(tour.waitForDialog("chargeGuide"));
-    shootAfter(tour, kSettleTime, "guide");
+    tour.shootAfter(kSettleTime, "guide");
 }
 
 TOUR_WALK(miniGameMaintenance) {
@@ -88,5 +97,5 @@ TOUR_WALK(miniGameMaintenance) {
     player.servers.miniGame.say(Mahjong::ZarloCommand::kAckServerInMaintaining,
                                 support::zarlo::AckServerInMaintaining());
     REQUIRE(tour.waitForDialog("chargeGuide"));
-    shootAfter(tour, kSettleTime, "guide");
+    tour.shootAfter(kSettleTime, "guide");
 }

@@ -14,6 +14,10 @@ public:
 
     /// Writes the screen to <walk>-<number>-<name>.png.
     void shoot(const std::string& name);
+    void shootAfter(float seconds, const std::string& name) {
+        run(seconds);
+        shoot(name);
+    }
     /// Fails the walk, with a picture of where it stood. Use `REQUIRE`.
     void fail(const std::string& reason);
 

@@ -71,6 +71,7 @@ def frames():
                               ("lianwang", "联网对战", "jade")):
         yield f"{FOLDER}/button/{name}", button(words, 128, 48, tone)
     yield f"{FOLDER}/button/exit", button("离开", 96, 48, "jade")
+    yield f"{FOLDER}/proposal/unnamed", lettering("加倍开局", 22)
     for multiple in MULTIPLES:
         yield f"{FOLDER}/button/{multiple}beikaishi", button(f"{multiple}倍开局", 140, 48, "gold")
         yield f"{FOLDER}/proposal/{multiple}bei", lettering(f"{multiple}倍开局", 22)

@@ -89,7 +89,7 @@ def money_pocket():
 def prize_veil():
     """Covers the screen below the row of the winnings."""
     return picture(
-        700, 214, rect(0, 0, 700, 214, 10, fill=radial(p.LACQUER, p.LACQUER_NIGHT, radius=0.7), opacity=0.93),
+        700, 214, rect(0, 0, 700, 214, 10, fill=radial(p.LACQUER, p.LACQUER_NIGHT, radius=0.7)),
         group(rays(640, count=22).centred(350, 120, opacity=0.55), clip_path=clip(rect(0, 0, 700, 214, 10))),
         rect(1, 1, 698, 212, 10, fill="none", stroke=p.GOLD, stroke_opacity=0.6),
         *(display_text(character, x, y, 46) for character, x, y in

@@ -18,8 +18,7 @@ void showNickName(const Quillmere::Layer& layer, std::string_view labelName, con
     auto* label = layer.objectByName<engine::Label>(labelName);
     if (!label) return;
     const float maxWidth = layer.constants().get("maxNickNameLength", 0.0f);
-    fitNickName(*label, prefix + Quillmere::convertStringFromGB2312ToUTF8(localPlayer()->roleName),
-                maxWidth > 0 ? std::optional(maxWidth) : std::nullopt);
+    fitNickName(*label, prefix + Quillmere::convertStringFromGB2312ToUTF8(localPlayer()->roleName), maxWidth);
 }
 
 engine::Ref<engine::SpriteFrame> avatarFrame(const Quillmere::Layer& layer) {

@@ -46,9 +46,8 @@ void ZarloCoinsGameMainUILayer::showPlayer() {
     const PlayerInfo& player = *localPlayer();
     setObjectVisible(player.sex == SexType::Female ? "womanHead" : "manHead", true);
     if (auto* name = objectByName<engine::Label>("roleName")) {
-        const float maxWidth = constants().get("maxHeadNameLength", 0.0f);
         fitNickName(*name, Quillmere::convertStringFromGB2312ToUTF8(player.roleName),
-                    maxWidth > 0 ? std::optional(maxWidth) : std::nullopt);
+                    constants().get("maxHeadNameLength", 0.0f));
     }
 }
 
@@ -236,8 +235,9 @@ void ZarloCoinsGameMainUILayer::setLightAni(lightAniKind kind) {
 }
 
 void ZarloCoinsGameMainUILayer::lightProc() {
-    for (int light = 0; light < kLightCount; ++light)
+    for (int light = 0; light < kLightCount; ++light) {
         lights_[light]->setVisible(isLightOn(lightKind_, light, frameCount_));
+    }
 }
 
 void ZarloCoinsGameMainUILayer::setRollSoundPlaying(bool playing) {
@@ -266,7 +266,6 @@ void ZarloCoinsGameMainUILayer::onPlayerCoinsChange(const Parameters&, const Com
 
 void ZarloCoinsGameMainUILayer::onPlayerLoginInFinished(const Parameters& parameters, const Completion& completion) {
     if (zarloKey::kLoginSuccess.in(parameters)) {
-        setStakeOutstanding(false);
         autoGoFired_ = false;
         showPlayTimes(parameters);
         showBalance();

@@ -1,6 +1,7 @@
 #include "minigame/scene/select_layer.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "framework/audio/audio_manager.h"
@@ -26,13 +27,32 @@ constexpr float kPickTime = 10;
 constexpr int kMostStars = 8;
 constexpr float kChoiceBlinkTime = 0.2f;
 
-// A star or a banner comes down large, and shivers to its size.
 constexpr float kStampDelay = 0.1f;
 constexpr std::array kStampTimes{0.1f, 0.08f, 0.06f, 0.03f, 0.02f};
-constexpr float kStarStartScale = 3;
-constexpr std::array kStarScales{0.22f, 0.62f, 0.32f, 0.52f, 0.42f};
-constexpr float kBannerStartScale = 4;
-constexpr std::array kBannerScales{0.8f, 1.2f, 0.9f, 1.1f, 1.0f};
+
+/// A star or a banner comes down large, and shivers to its size.
+struct Stamp {
+    float startScale;
+    std::array<float, kStampTimes.size()> scales;
+
+    engine::ActionRef action() const {
+        std::vector steps{engine::delay(kStampDelay)};
+        for (std::size_t step = 0; step < scales.size(); ++step) {
+            steps.push_back(engine::scaleTo(kStampTimes[step], scales[step]));
+        }
+        return engine::sequence(steps);
+    }
+
+    void pressOn(engine::Node* object) const {
+        if (!object) return;
+        object->setScale(startScale);
+        object->setVisible(true);
+        restart(*object, action());
+    }
+};
+
+constexpr Stamp kStarStamp{3, {0.22f, 0.62f, 0.32f, 0.52f, 0.42f}};
+constexpr Stamp kBannerStamp{4, {0.8f, 1.2f, 0.9f, 1.1f, 1.0f}};
 
 constexpr int kWingsZOrder = 2;
 constexpr float kWingGap = 50;
@@ -175,15 +195,15 @@ void ZarloCoinsGameSelectLayer::win(Coins award) {
     controls().setDefaultFold();
 
     starCount_ = std::min(starCount_ + 1, kMostStars);
-    stamp(formatText("goldStar%1%", starCount_), kStarStartScale, kStarScales);
-    stamp(kWinBanner, kBannerStartScale, kBannerScales);
+    kStarStamp.pressOn(objectByName(formatText("goldStar%1%", starCount_)));
+    kBannerStamp.pressOn(objectByName(kWinBanner));
     Quillmere::playEffect(zarloSound::kBetWins[std::min<std::size_t>(starCount_, zarloSound::kBetWins.size()) - 1]);
     startObject(kRevealLight, engine::sequence(winFlash(), engine::call([this] { offerPick(); })));
 }
 
 void ZarloCoinsGameSelectLayer::lose() {
     effects().setFireworksEnabled(false);
-    stamp(kLoseBanner, kBannerStartScale, kBannerScales);
+    kBannerStamp.pressOn(objectByName(kLoseBanner));
     showWings();
     Quillmere::playEffect(zarloSound::kBetLose);
 }
@@ -254,14 +274,6 @@ void ZarloCoinsGameSelectLayer::hideOutcome() {
 
 void ZarloCoinsGameSelectLayer::setStarSlotsVisible(bool visible) {
     for (int star = 1; star <= kMostStars; ++star) setObjectVisible(formatText("blackStar%1%", star), visible);
-}
-
-void ZarloCoinsGameSelectLayer::stamp(const std::string& name, float startScale, const std::array<float, 5>& scales) {
-    std::vector steps{engine::delay(kStampDelay)};
-    for (std::size_t step = 0; step < scales.size(); ++step)
-        steps.push_back(engine::scaleTo(kStampTimes[step], scales[step]));
-    if (engine::Node* object = objectByName(name)) object->setScale(startScale);
-    startObject(name, engine::sequence(steps));
 }
 
 }  // namespace Mahjong

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "game/model/types.h"
 #include "minigame/scene/zarlo_layer.h"
 #include "minigame/scene/zarlo_types.h"
@@ -71,7 +69,6 @@ private:
     void hideZarloButtonAndLights();
     void hideOutcome();
     void setStarSlotsVisible(bool visible);
-    void stamp(const std::string& name, float startScale, const std::array<float, 5>& scales);
     void showWings();
 
     ScoreLabel resultMoneyLabel_;

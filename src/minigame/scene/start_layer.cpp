@@ -45,8 +45,9 @@ REGISTER_CLASS(ZarloCoinsGameStartLayer);
 
 bool ZarloCoinsGameStartLayer::initWithConfiguration(const Quillmere::ConfigTree& configuration) {
     if (!ZarloLayer::initWithConfiguration(configuration)) return false;
-    for (int row = 0; row < kPayRowCount; ++row)
+    for (int row = 0; row < kPayRowCount; ++row) {
         initScoreLabel(listItemLabels_[row], rowName(row), ScoreAlignmentType::End);
+    }
     return true;
 }
 

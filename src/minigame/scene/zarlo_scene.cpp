@@ -140,8 +140,10 @@ void ZarloCoinsGameScene::stopPlaying() {
 }
 
 void ZarloCoinsGameScene::update(float elapsed) {
-    // The guide's ways out all give up a win that has not been collected, so it waits for the reels as well.
-    if (isDialogShowing() || effectLayer_->isLogoShowing() || !mainUILayer_->areReelsAtRest()) return;
+    // A new session and the guide's ways out all give up a win that has not been collected.
+    if (!mainUILayer_->areReelsAtRest()) return;
+    if (reLoginWanted_) return reLogIn();
+    if (isDialogShowing() || effectLayer_->isLogoShowing()) return;
     if (const auto reason = reasonToStop()) {
         showDialog(kChargeGuideDialog, static_cast<int>(*reason), Quillmere::isShowTapjoyAD(), 0);
     } else if (mainUILayer_->isAuto() && mainUILayer_->isAutoRunningTimeUp(elapsed)) {
@@ -167,12 +169,16 @@ void ZarloCoinsGameScene::willCloseDialog() {
 }
 
 void ZarloCoinsGameScene::logIn(RequestType request, std::string_view waitingTextKey) {
-    // Nothing is staked without a session, and a stake of the old session will not be answered.
+    // Auto play must not stake without a session.
     unscheduleUpdate();
-    unschedule(kAnswerTimer);
     postGameRequest(request);
     scheduleOnce(kLoginTimer, kServerTimeout, [this] { loginTimeOut(); });
     showWaiting(waitingTextKey);
+}
+
+void ZarloCoinsGameScene::reLogIn() {
+    reLoginWanted_ = !mainUILayer_->areReelsAtRest();
+    if (!reLoginWanted_) logIn(RequestType_ZarloReLogin, "LoginZarlo");
 }
 
 void ZarloCoinsGameScene::loginTimeOut() {
@@ -204,7 +210,7 @@ void ZarloCoinsGameScene::leaveWithMessage(const std::string& message) {
 
 // The new login's answer carries the new balance.
 void ZarloCoinsGameScene::onPlayerXyranRechargeResult(const Parameters&, const Completion& completion) {
-    if (!closing_ && mainUILayer_->currentPanel() == ZarloPanel::Reels) logIn(RequestType_ZarloReLogin, "LoginZarlo");
+    if (!closing_ && mainUILayer_->currentPanel() == ZarloPanel::Reels) reLogIn();
     callFunctionAsync(completion);
 }
 

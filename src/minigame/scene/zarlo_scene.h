@@ -49,6 +49,8 @@ private:
     void pickZarlo(gambleKind zarlo);
 
     void logIn(RequestType request, std::string_view waitingTextKey);
+    /// At once, or as soon as the reels rest.
+    void reLogIn();
     void loginTimeOut();
     void awaitAnswer();
     void suspectRefusal();
@@ -77,6 +79,7 @@ private:
     int awardIndex_ = 0;
     bool loseTooMuch_ = false;
     bool serverUnavailable_ = false;
+    bool reLoginWanted_ = false;
     bool closing_ = false;
 };
 

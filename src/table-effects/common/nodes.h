@@ -4,7 +4,7 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 
-// Small services to the sprites, buttons and dialogs of this folder.
+// Small services to sprites, buttons and dialogs.
 namespace Mahjong {
 
 /// A step that changes the frame of the sprite that runs it.

@@ -91,9 +91,8 @@ void GameResult_Winlayer::handleButtonEvent(const std::string& tag) {
 
 void GameResult_Winlayer::showWinner(const PlayerPtr& winner) {
     if (auto* name = objectByName<Label>("nickNameLabel")) {
-        const float limit = constants().get("maxNickNameLength", 0.0f);
         fitNickName(*name, Quillmere::convertStringFromGB2312ToUTF8(winner->roleName),
-                    limit > 0 ? std::optional(limit) : std::nullopt);
+                    constants().get("maxNickNameLength", 0.0f));
     }
     if (!isOnlineMode()) return setObjectVisible("levelSprite", false);
     if (const std::string badge = levelBadgeFrame(winner->level); !badge.empty()) setSpriteFrame("levelSprite", badge);

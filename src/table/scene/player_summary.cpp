@@ -19,7 +19,7 @@ void PlayerSummary::show(const PlayerInfo& player) {
                           constants.child("avatarSprites").text(player.sex == SexType::Male ? "male" : "female"));
     if (auto* nickName = layer_.objectByName<engine::Label>("nickName")) {
         fitNickName(*nickName, Quillmere::convertStringFromGB2312ToUTF8(player.roleName),
-                    constants.find<float>("maxNickNameLength"));
+                    constants.get("maxNickNameLength", 0.0f));
     }
     showLevel(player);
     showCoins(player.coins);

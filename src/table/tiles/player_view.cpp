@@ -15,17 +15,17 @@ constexpr int kHighestBadge = 10;
 
 }  // namespace
 
-void fitNickName(engine::Label& label, const std::string& name, std::optional<float> maxWidth) {
+void fitNickName(engine::Label& label, const std::string& name, float maxWidth) {
     label.setText(name);
     const float width = label.contentSize().width;
-    if (!maxWidth || width <= *maxWidth) return;
+    if (maxWidth <= 0 || width <= maxWidth) return;
 
     // The proportion is only a first guess: characters differ in width, and the ellipsis takes room too.
     const float length = static_cast<float>(Quillmere::retStringToLength(name));
-    int cut = static_cast<int>(std::lround(length * *maxWidth / width));
+    int cut = static_cast<int>(std::lround(length * maxWidth / width));
     do {
         label.setText(Quillmere::subStringToIndex(name, cut));
-    } while (label.contentSize().width > *maxWidth && --cut > 0);
+    } while (label.contentSize().width > maxWidth && --cut > 0);
 }
 
 std::string levelBadgeFrame(int level) {

@@ -22,7 +22,7 @@ public:
         engine::Point point;
         ScoreAlignmentType alignment = ScoreAlignmentType::Start;
         bool showSign = false;
-        /// With the default style: ivory glyphs instead of gold.
+        /// With the default style: gold glyphs instead of ivory.
         bool plainFamily = true;
         float scale = 1;
         /// Large values are written with unit glyphs.
