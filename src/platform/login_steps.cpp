@@ -21,7 +21,6 @@ namespace {
 using xyr::localized;
 
 constexpr int kErrorWrongPassword = 1;
-constexpr int kLobbyLoginExpired = 2;
 /// The other platforms update through their stores.
 constexpr bool kDownloadsUpdates = Quillmere::getDeviceType() >= Quillmere::kDeviceAndroid;
 
@@ -110,7 +109,7 @@ void forgetLobbyLogin() {
 }
 
 const std::string& lobbyLoginFailureText(int code) {
-    return localized(code == kLobbyLoginExpired ? "LoginFailAgainLogin" : "logintimeout");
+    return localized(code == lobbyLoginRefusal::kExpired ? "LoginFailAgainLogin" : "logintimeout");
 }
 
 ChannelPtr firstOpenChannel() {
@@ -119,11 +118,14 @@ ChannelPtr firstOpenChannel() {
     return open == channels.end() ? nullptr : *open;
 }
 
+bool requestResume() {
+    // Modal, because the stage that fetches the round leads neither to offline play nor to the mini-game.
+    Quillmere::progressShowWithStatusmaskType(localized("GameResume"));
+    return postGameRequest(RequestType_BreakPlay);
+}
+
 bool requestQuickTable() {
-    if (g_canBreakPlay) {
-        Quillmere::progressShowWithStatus(localized("GameResume"));
-        return postGameRequest(RequestType_BreakPlay);
-    }
+    if (g_canBreakPlay) return requestResume();
     const ChannelPtr channel = firstOpenChannel();
     return channel && postGameRequest(RequestType_EnterChannel, {key::kChannelId(channel->id)});
 }

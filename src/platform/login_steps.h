@@ -13,6 +13,12 @@ namespace Mahjong {
 inline constexpr float kLoginErrorTime = 5;
 inline constexpr float kChannelErrorTime = 3;
 
+/// The lobby server's refusals of a login that a new platform login may mend.
+namespace lobbyLoginRefusal {
+inline constexpr int kExpired = 2;
+inline constexpr int kUnknown = 3;
+}  // namespace lobbyLoginRefusal
+
 /// The lobby server's refusals to let a player into a room.
 namespace channelRefusal {
 inline constexpr int kNotLoggedIn = 1;
@@ -45,6 +51,8 @@ const std::string& lobbyLoginFailureText(int code);
 
 /// Null when every channel is closed to the player.
 ChannelPtr firstOpenChannel();
+/// Asks for the interrupted game.
+bool requestResume();
 /// With a fresh channel list: asks for the interrupted game, or else for the first open channel. False without either.
 bool requestQuickTable();
 const std::string& enterChannelFailureText(int code);

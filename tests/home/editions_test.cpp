@@ -49,6 +49,18 @@ TEST_F(OnAPhone, TheCarriersEditionShowsItsOwnLoadingViewAndLetsThePlayerChooseA
     EXPECT_EQ(shell.last("saveKeyValue").text(1), "guest");
 }
 
+TEST_F(OnAPhone, APartnersEditionHasItsOwnRoomsAndNoAnnouncement) {
+    ASSERT_TRUE(startRenderer());
+    // An edition is told by a text of its string table.
+    const_cast<std::string&>(xyr::localized("ChannelID")) = partnerChannel::kFenn;
+    ASSERT_TRUE(game.runUntil([this] { return game.sceneName() == sceneName::kHomePage; }, 1.5f)) << "no title";
+    ASSERT_TRUE(waitForLogin());
+    game.run(1);
+    EXPECT_EQ(linkRoomIDBase, 710);
+    EXPECT_TRUE(game.showsText(xyr::localized("homePage_playerHeadLayer_dremlin")));
+    EXPECT_FALSE(game.showsText(xyr::localized("noAnnouncement")) || game.button("zarlo"));
+}
+
 TEST_F(OnAPhone, TheSettingsRecommendTheGameInTheWaysThatTheDeviceHas) {
     shell.answer("canSendSMS", 1);
     shell.set(shell::settings::kGamePortalAddress, "https://example.org/games");

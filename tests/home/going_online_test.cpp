@@ -66,6 +66,12 @@ TEST_F(GoingOnline, ResumesAnInterruptedRound) {
     EXPECT_TRUE(game.showsText(support::GameServer::kHouseName) && indicatorGoes());
 }
 
+TEST_F(GoingOnline, ASilentLobbyIsGivenUp) {
+    servers.lobby.onPacket(LobbyCommand::kEnterRoom, nullptr);
+    ASSERT_TRUE(sitDownOffline() && game.tap("linkgame") && game.waitForNode("messageBox", kAfterATimeOut));
+    EXPECT_TRUE(game.tap("shellYes") && game.waitForScene(kLobby) && indicatorGoes());
+}
+
 TEST_F(GoingOnline, WithoutANetworkTheOfflineGameGoesOn) {
     ASSERT_TRUE(player.sitDown() && player.startRound(support::deals::kDraw));
     ASSERT_TRUE(game.tap("linkgame") && sees("logintimeout"));

@@ -11,6 +11,9 @@
 /// The same with the stand-in servers.
 class OnlineFrontEndTest : public FrontEndTest {
 protected:
+    /// A little longer than a silent server is waited for.
+    static constexpr float kAfterATimeOut = 45;
+
     bool launch() { return game.launchToHomePage(servers.settings()); }
     bool waitForLogin() {
         return game.runUntil([] { return Mahjong::g_lastLoginSuccessOrInGame; });

@@ -104,6 +104,26 @@ TEST_F(OnlineHome, QuickStartResumesAnInterruptedRound) {
     EXPECT_EQ(servers.lobby.count(LobbyCommand::kEnterRoom), 1);
 }
 
+TEST_F(OnlineHome, AResumeThatIsNeverAnsweredHoldsThePageUntilItFails) {
+    game.createPlayer();
+    servers.game.onPacket(GameCommand::kBreakPlay, nullptr);
+    ASSERT_TRUE(restartDuringARound() && game.tap("quickStart") && sees("GameResume"));
+    game.run(2);
+    game.tap(game.find("localGame")->toWorld(game.find("localGame")->contentSize().center()));
+    game.run(1);
+    EXPECT_TRUE(game.showsText(xyr::localized("GameResume")));
+
+    ASSERT_TRUE(game.waitForText(xyr::localized("GameResumeFail"), kAfterATimeOut));
+    EXPECT_TRUE(game.tap("localGame") && game.waitForScene(kSingleLobby));
+}
+
+TEST_F(OnlineHome, ALobbyLostDuringAResumeStillLeadsToOfflinePlay) {
+    game.createPlayer();
+    servers.game.onPacket(GameCommand::kBreakPlay, [this](const auto&, const auto&) { servers.lobby.cutConnection(); });
+    ASSERT_TRUE(restartDuringARound() && game.tap("quickStart") && sees("ConnectError"));
+    EXPECT_TRUE(game.tap("shellNo") && game.waitForScene(kSingleLobby));
+}
+
 TEST_F(OnlineHome, ALostLobbyTakesTheIndicatorDownAndOffersOfflinePlay) {
     game.createPlayer();
     servers.lobby.onPacket(LobbyCommand::kChannelList, [](const auto& peer, const auto&) { peer->close(); });

@@ -48,4 +48,5 @@ def frames():
     yield "shell/toast", toast(400, 92)
     yield "shell/spinner", spinner()
     yield "shell/success", round_button(46, "jade", "check")
-    yield "shell/error", round_button(46, "red", words="!")
+    # Gold, not red: most of what it marks is advice, such as to play offline for want of a network.
+    yield "shell/notice", round_button(46, "gold", words="i")

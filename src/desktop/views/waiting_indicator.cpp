@@ -39,7 +39,7 @@ void WaitingIndicator::showWaiting(const std::string& text, bool modal) {
 }
 
 void WaitingIndicator::showOutcome(Outcome outcome, const std::string& text, double seconds) {
-    present(outcome == Outcome::Success ? "shell/success" : "shell/error", text, false);
+    present(outcome == Outcome::Success ? "shell/success" : "shell/notice", text, false);
     setScale(kOutcomeScale);
     setPositionY(kOutcomeTop - kWindowCenter.y - kOutcomeScale * ground_->boundingBox().size.height / 2);
     runAction(sequence(delay(static_cast<float>(seconds)), removeSelf()));

@@ -13,9 +13,6 @@ namespace {
 
 using xyr::localized;
 
-constexpr int kLoginExpired = 2;
-constexpr int kLoginUnknown = 3;
-
 void requestChannelsAndBox() {
     postGameRequest(RequestType_RefreshChannelList);
     postGameRequest(RequestType_RequestHelpBoxTimer);
@@ -36,7 +33,8 @@ void LobbyScene::onPlayerLoginFinished(const Parameters& parameters, const Compl
     } else if (g_lastLoginSuccessOrInGame) {
         onLoggedInDuringGame(code);
     } else {
-        backHomepage(code == kLoginExpired || code == kLoginUnknown ? "LoginFailAgainLogin" : "LoginFail");
+        const bool stale = code == lobbyLoginRefusal::kExpired || code == lobbyLoginRefusal::kUnknown;
+        backHomepage(stale ? "LoginFailAgainLogin" : "LoginFail");
     }
 }
 
@@ -129,8 +127,7 @@ void LobbyScene::onChannelRefused(int code) {
 
 void LobbyScene::enterBreakChannel() {
     setChannelEnable(false);
-    Quillmere::progressShowWithStatus(localized("GameResume"));
-    postGameRequest(RequestType_BreakPlay);
+    requestResume();
 }
 
 void LobbyScene::onBreakPlay(const Parameters& parameters, const Completion& completion) {

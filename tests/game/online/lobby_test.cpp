@@ -95,6 +95,42 @@ TEST_F(LobbyTest, ALoginAnswerAfterFortySecondsIsDropped) {
     EXPECT_FALSE(await(NotificationType_LoginFinished, 60));
 }
 
+TEST_F(LobbyTest, FortySecondsWithoutAnAnswerCountAsALostConnection) {
+    const std::pair<RequestType, std::uint32_t> questions[] = {
+        {RequestType_RefreshChannelList, LobbyCommand::kChannelList},
+        {RequestType_RequestHelpBox, LobbyCommand::kHelpBox},
+        {RequestType_EnterChannel, LobbyCommand::kEnterRoom},
+        {RequestType_BreakPlay, LobbyCommand::kBreakPlay},
+    };
+    for (const auto& [request, messageId] : questions) {
+        SCOPED_TRACE(request);
+        ASSERT_EQ(logIn(), 0);
+        lobby.onPacket(messageId, nullptr);
+        postGameRequest(request);
+        postGameRequest(RequestType_RequestHelpBoxTimer);
+        EXPECT_FALSE(await(NotificationType_LostConnection, 39));
+        ASSERT_TRUE(await(NotificationType_LostConnection, 2)) << "the answer to something else does not count";
+        EXPECT_FALSE(await(NotificationType_LostConnection, 1));
+        EXPECT_FALSE(lobby.isPlayerConnected());
+    }
+}
+
+TEST_F(LobbyTest, AnAnswerALoginOrADropEndsTheWait) {
+    ASSERT_EQ(logIn(), 0);
+    postGameRequest(RequestType_RefreshChannelList);
+    EXPECT_FALSE(await(NotificationType_LostConnection, 45));
+
+    lobby.onPacket(LobbyCommand::kChannelList, nullptr);
+    postGameRequest(RequestType_RefreshChannelList);
+    ASSERT_EQ(logIn(RequestType_ReLogin), 0);
+    EXPECT_FALSE(await(NotificationType_LostConnection, 45));
+
+    lobby.onPacket(LobbyCommand::kChannelList, [](const auto& peer, const auto&) { peer->close(); });
+    postGameRequest(RequestType_RefreshChannelList);
+    ASSERT_TRUE(await(NotificationType_LostConnection, 1));
+    EXPECT_FALSE(await(NotificationType_LostConnection, 45));
+}
+
 TEST_F(LobbyTest, MalformedAnswersLeaveTheProfileAlone) {
     damageAnswers();
     EXPECT_EQ(logIn(), -1);

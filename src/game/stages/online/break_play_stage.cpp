@@ -111,6 +111,12 @@ public:
         return true;
     }
 
+    void onConnectionDisconnected(const std::string& connection) override {
+        // Without the lobby the screens offer other ways on, and those start from the lobby stage.
+        if (connection == connectionName::kLobby && !breakPlayInfo_) breakPlayFail();
+        BasicGameStageController::onConnectionDisconnected(connection);
+    }
+
 private:
     bool processGameMessage(const Packet& packet, const Completion& completion) override {
         if (packet.messageId != GameCommand::kBreakPlayAck) {
@@ -128,6 +134,9 @@ private:
     void postEnterChannelRequest(bool connected) {
         if (!connected) return breakPlayFail();
         sendToGame(BreakPlayCommand());
+        afterDelay(kAnswerTimeOut, [this] {
+            if (!breakPlayInfo_) breakPlayFail();
+        });
     }
 
     void processAckBreakPlayFunc(const Packet& packet, const Completion& completion) {

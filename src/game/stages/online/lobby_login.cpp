@@ -19,7 +19,6 @@ namespace Mahjong {
 namespace {
 
 constexpr char kLoginTimer[] = "ackLoginOuttime";
-constexpr float kLoginTimeOut = 40.0f;
 
 /// The lobby server at which the player last entered a channel.
 constexpr char kLastRoomIpKey[] = "BreakPlay.lastRoomIP";
@@ -96,10 +95,12 @@ void LobbyStageController::connectToChosenServer() {
 }
 
 void LobbyStageController::postLoginRequest(bool connected) {
+    // Whatever was asked before is not waited for any more: the screens start afresh from the login's outcome.
+    answerWait_.cancelAll();
     if (!connected) return reportLogin(errorCode::kFailed);
     loginTimedOut_ = false;
     Quillmere::UpdateManager::GetMe().RegisterUpdateFunc(
-        kLoginTimer, whileCurrent([this](float) { ackLoginOuttime(); }), kLoginTimeOut);
+        kLoginTimer, whileCurrent([this](float) { ackLoginOuttime(); }), kAnswerTimeOut);
     sendToLobby(LoginCommand(*localPlayer()));
 }
 

@@ -88,6 +88,16 @@ void LobbyStageController::sendToLobby(const Quillmere::Network::INetworkCommand
     director()->sendCommand(connectionName::kLobby, command);
 }
 
+void LobbyStageController::askLobby(const Quillmere::Network::INetworkCommandPacket& command) {
+    sendToLobby(command);
+    awaitedAnswer_ = ACK_FLAG | command.messageId();
+    answerWait_.cancelAll();
+    afterDelay(kAnswerTimeOut, answerWait_.guard([this] {
+        director()->closeConnectionWithCompletion(connectionName::kLobby, {});
+        onConnectionDisconnected(connectionName::kLobby);
+    }));
+}
+
 void LobbyStageController::sendLobbyKeepAliveMessage() {
     sendToLobby(KeepAliveCommand());
 }
@@ -108,11 +118,11 @@ bool LobbyStageController::processRequest(const RequestPtr& request) {
         reconnect(&LobbyStageController::connectToLobbyServer);
         break;
     case RequestType_Login: login(); break;
-    case RequestType_RefreshChannelList: sendToLobby(GetMobileCanEnterChannelsCommand(player.roleName)); break;
-    case RequestType_EnterChannel: sendToLobby(EnterRoomCommand(player, key::kChannelId.in(parameters))); break;
-    case RequestType_RequestHelpBox: sendToLobby(RequestHelpBoxCommand(player.roleName)); break;
+    case RequestType_RefreshChannelList: askLobby(GetMobileCanEnterChannelsCommand(player.roleName)); break;
+    case RequestType_EnterChannel: askLobby(EnterRoomCommand(player, key::kChannelId.in(parameters))); break;
+    case RequestType_RequestHelpBox: askLobby(RequestHelpBoxCommand(player.roleName)); break;
     case RequestType_RequestHelpBoxTimer: sendToLobby(RequestHelpBoxTimerCommand(player.roleName)); break;
-    case RequestType_BreakPlay: sendToLobby(RequestBreakPlayCommand(player.roleName)); break;
+    case RequestType_BreakPlay: askLobby(RequestBreakPlayCommand(player.roleName)); break;
     case RequestType_RequestNewNoticeCount: requestNewNoticeCount(); break;
     case RequestType_LeaveGame:
         director()->closeConnectionWithCompletion(connectionName::kGame, completionAfterCloseGameConnection);
@@ -150,14 +160,15 @@ void LobbyStageController::onResponseReceive(const engine::HttpRequest& request,
 }
 
 void LobbyStageController::onConnectionDisconnected(const std::string& connection) {
-    if (connection == connectionName::kLobby) {
-        announce(NotificationType_LostConnection, {key::kConnectionName(connection)});
-    }
+    if (connection != connectionName::kLobby) return;
+    answerWait_.cancelAll();
+    announce(NotificationType_LostConnection, {key::kConnectionName(connection)});
 }
 
 bool LobbyStageController::processMessageFromConnectionFunc(const std::string& connection, const Packet& packet,
                                                             const Completion& completion) {
     if (connection != connectionName::kLobby) return false;
+    if (packet.messageId == awaitedAnswer_) answerWait_.cancelAll();
     switch (packet.messageId) {
     case LobbyCommand::kLoginAck: processAckLoginMessageFunc(packet, completion); break;
     case LobbyCommand::kEnterRoomAck: processAckEnterRoomFunc(packet, completion); break;

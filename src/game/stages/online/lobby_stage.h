@@ -20,6 +20,9 @@ public:
     void onResponseReceive(const engine::HttpRequest& request, const engine::HttpResponse& response) override;
 
 protected:
+    /// Seconds that a server may take over an answer for which the player has to wait.
+    static constexpr float kAnswerTimeOut = 40.0f;
+
     virtual void hookTimer();
     virtual void unHookTimer();
     /// Moves to the stage that serves the lobby screen; this one already does.
@@ -32,6 +35,8 @@ protected:
 
 private:
     void sendToLobby(const Quillmere::Network::INetworkCommandPacket& command);
+    /// Sends a request that a screen waits on. A lobby server that stays silent counts as a lost connection.
+    void askLobby(const Quillmere::Network::INetworkCommandPacket& command);
     void sendLobbyKeepAliveMessage();
     void requestNewNoticeCount();
     static void completionAfterCloseGameConnection();
@@ -61,6 +66,9 @@ private:
     bool redirected_ = false;
     /// Guards the outcome of a connect, which counts for nothing once another has been asked for.
     Quillmere::Lifetime connectAttempt_;
+    /// The message that answers the latest askLobby, and the guard of that request's time-out.
+    std::uint32_t awaitedAnswer_ = 0;
+    Quillmere::Lifetime answerWait_;
 };
 
 }  // namespace Mahjong
