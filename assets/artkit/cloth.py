@@ -6,6 +6,7 @@ from .svg import circle, group, linear, mirrored, path, picture, rect
 
 RAIL = 40
 CENTRE = 400, 221
+WALL_TOPS = 93, 311
 
 
 def _rail():
@@ -25,15 +26,20 @@ def _medallion():
     return group(rings, mirrored(cloud(p.GOLD_LIGHT).at(x + 86, y - 22, 0.9), x), opacity=0.11)
 
 
+def _wall_bed(top):
+    """The dark strip that a row of the wall stands on."""
+    return rect(CENTRE[0] - 172, top, 344, 38, 6, fill="#000", fill_opacity=0.2)
+
+
 def table(colours):
     """`colours` run from the lit middle of the cloth to its vignette."""
     x, y = CENTRE
-    discards = x - 208, y - 90, 416, 180
+    discards = x - 208, y - 87, 416, 174
     return picture(
         800, 480,
         felt(colours=colours).at(),
         rect(*discards, 10, fill="#000", fill_opacity=0.09, stroke=p.GOLD_LIGHT, stroke_opacity=0.16),
-        group(fret_corners(x - 201, y - 83, 402, 166, p.GOLD_LIGHT, 11), opacity=0.16),
-        _medallion(),
+        group(fret_corners(x - 201, y - 80, 402, 160, p.GOLD_LIGHT, 11), opacity=0.16),
+        _medallion(), *map(_wall_bed, WALL_TOPS),
         _rail(), group(_rail(), transform="translate(0 480) scale(1 -1)"),
     )

@@ -25,6 +25,12 @@ class Attitude(Enum):
     FACE_DOWN = "lying on the table, back up"
 
 
+# Backs are far paler than any cloth, and a hand's paler than a wall's, so that the three are told apart at a glance.
+_IVORY_SIDE = "#fffffa", p.IVORY, "#f3ead0"
+_SIDE_COLOURS = {Attitude.STANDING: _IVORY_SIDE, Attitude.FACE_UP: _IVORY_SIDE,
+                 Attitude.STANDING_AWAY: ("#b4f0cc", "#6dd3a0"), Attitude.FACE_DOWN: ("#6ad6a0", "#3db67f")}
+
+
 def _engraved(glyph, y, size, colour, stretch=1.0):
     def cut(paint, drop):
         # The rasteriser misplaces middle-anchored text that is stretched.
@@ -71,12 +77,10 @@ def body(width, height, attitude):
     depth = _thickness(width, height) * (-1 if standing else 1)
 
     # Seen from above, a standing tile's top edge is lit and a lying tile's front edge is in shade.
-    ivory_edge, jade_edge = ("#ebe1c4", p.JADE_LIGHT) if standing else ("#d3c6a1", "#146847")
+    ivory_edge, jade_edge = ("#f3ebd2", "#62cf9a") if standing else ("#dfd3b0", "#2fa06e")
     near_edge, far_edge = (jade_edge, ivory_edge) if shows_back else (ivory_edge, jade_edge)
-    if shows_back:
-        near_edge, side = "#4fbb8b" if standing else near_edge, linear("#36a876", "#1c8057", direction=(0.3, 1))
-    else:
-        side = linear("#fffffa", p.IVORY, "#f3ead0", direction=(0.3, 1))
+    side = linear(*_SIDE_COLOURS[attitude], direction=(0.3, 1))
+    ornament = _back_ornament(x + side_width / 2, y + side_height / 2, min(side_width, side_height), standing)
 
     def slab(share, paint):
         return rect(x, y + depth * share, side_width, side_height, radius, fill=paint)
@@ -85,20 +89,22 @@ def body(width, height, attitude):
     return picture(
         width, height,
         rect(x, 1.5, side_width, height - 1.7, radius, fill="#000", opacity=0.4, filter=blur(0.3)),
-        slab(1, far_edge), slab(0.42 if shows_back else 0.56, near_edge), slab(0, side),
+        slab(1, far_edge), slab(0.36 if shows_back else 0.56, near_edge), slab(0, side),
         rect(x + 1.1, y + 0.7, side_width - 2.2, side_height - 1.4, radius * 0.85, fill="none", stroke="#fff",
-             stroke_width=0.9, opacity=0.22 if shows_back else 0.9),
-        _back_ornament(x + side_width / 2, y + side_height / 2, min(side_width, side_height)) if shows_back else "",
-        rect(*whole, fill="none", stroke="#2c3a2a", stroke_width=0.7, opacity=0.75),
+             stroke_width=0.9, opacity=0.5 if shows_back else 0.9),
+        ornament if shows_back else "",
+        rect(*whole, fill="none", stroke="#14281e", stroke_width=0.8, opacity=0.85),
     )
 
 
-def _back_ornament(x, y, size):
-    radius = size * 0.24
+def _back_ornament(x, y, size, lit):
+    """An inlaid coin, whose gilding shows only on a back that faces the light."""
+    radius = size * 0.27
     arcs = "".join(f"a{radius} {radius} 0 0 0 {dx * radius} {dy * radius}"
                    for dx, dy in ((1, 1), (-1, 1), (-1, -1), (1, -1)))
-    return group(circle(x, y, radius), path(f"M{x} {y - radius}{arcs}"), fill="none", stroke=p.JADE_PALE,
-                 stroke_width=size * 0.025, opacity=0.3)
+    return group(circle(x, y, radius, fill="none"),
+                 path(f"M{x} {y - radius}{arcs}", fill=p.GOLD_LIGHT if lit else "none"),
+                 stroke=p.JADE_DARK, stroke_opacity=0.4, stroke_width=size * 0.03)
 
 
 def tile(kind, width, height, attitude=Attitude.FACE_UP):

@@ -159,6 +159,23 @@ TEST_F(OnlineTable, TheOpponentsWinOfferIsWaitedOutAndTheBackKeyDoesNotEndIt) {
     EXPECT_FALSE(scene->isDialogShowing());
 }
 
+TEST_F(OnlineTable, TheLongestRowOfClaimButtonsCoversNeitherItselfNorAWholeWall) {
+    play(NotificationType_NewRoundBegin);
+    offer(me, Operation::Chi | Operation::Peng | Operation::Gang | Operation::Ting);
+    std::vector<engine::Rect> taken;
+    for (const TileObjectPtr& tile : table().wall()->tiles()) taken.push_back(tile->cover().worldBoundingBox());
+    for (const char* tag : {"qi", "ting", "gang", "peng", "chi"}) {
+        ASSERT_TRUE(game.button(tag)) << tag;
+        const engine::Rect box = game.button(tag)->worldBoundingBox();
+        const auto covers = [&](const engine::Rect& other) {
+            const engine::Size common = box.intersection(other).size;
+            return common.width > 0 && common.height > 0;
+        };
+        EXPECT_TRUE(std::ranges::none_of(taken, covers)) << tag;
+        taken.push_back(box);
+    }
+}
+
 TEST_F(OnlineTable, TheChiChooserLocksTheOtherClaimsUntilItIsClosed) {
     deal();
     const OfferPtr made = offer(me, Operation::Chi | Operation::Peng);

@@ -2,7 +2,9 @@
 
 #include "framework/runtime/async_call.h"
 #include "framework/ui/layer.h"
+#include "game/controller/director.h"
 #include "game/controller/game_controller.h"
+#include "game/controller/parameter_keys.h"
 #include "game/globals.h"
 #include "game/model/game_context.h"
 #include "game/model/offline_channels.h"
@@ -15,6 +17,11 @@
 namespace {
 
 using namespace Mahjong;
+
+constexpr float kUntilCountDownSeconds = 15.5f;
+/// Shorter than the shortest of the effects.
+constexpr int kBusyFrames = 20;
+constexpr int kBusySpells = 25;
 
 /// The table scene with every tile place taken, the newest discard pulsing and the player's turn light blinking.
 class FullestTable : public support::Harness {
@@ -39,6 +46,23 @@ public:
         AsyncCallManager::getAsyncCallManager().stop();
     }
 
+    /// Sets the count-down going, with a smiley, a doubling fire and a banner at both seats.
+    void stir() {
+        setCurrentGameModeType(GameModeType_Online);
+        PlayingSteps::onPlayActive(kOfflinePlayerSeat, nullptr);
+        run(kUntilCountDownSeconds);
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            PlayerGameData& data = *seatedPlayer(seat)->gameData;
+            data.doubleCount = 4;
+            data.doubleValue = 1'408;
+            postNotification(NotificationType_EventOccur, {key::kPlayerSeat(seat), key::kEventType(GameEventType::Double)});
+            postNotification(NotificationType_Double, {key::kPlayerSeat(seat)});
+            postNotification(NotificationType_PlayerSendSmile, {key::kPlayerSeat(seat), key::kSmileId(1 + seat)});
+        }
+    }
+
+    bool isBusy() const { return find("countDownSprite") && find("topSmileSprite") && find("bottomFireSprite"); }
+
 private:
     support::RecordingShell shell_;
 };
@@ -59,5 +83,23 @@ void TableFrameDrawnInSoftware(benchmark::State& state) {
     state.counters["nodes"] = static_cast<double>(table.visibleNodes().size());
 }
 BENCHMARK(TableFrameDrawnInSoftware)->Unit(benchmark::kMillisecond);
+
+void BusyTableFrame(benchmark::State& state, bool drawn) {
+    FullestTable table;
+    table.picture();
+    while (state.KeepRunningBatch(kBusyFrames)) {
+        state.PauseTiming();
+        table.stir();
+        state.ResumeTiming();
+        for (int frame = 0; frame < kBusyFrames; ++frame) {
+            table.step();
+            if (drawn) table.picture();
+        }
+    }
+    if (!table.isBusy()) state.SkipWithError("the effects ended before the measurement did");
+    state.counters["nodes"] = static_cast<double>(table.visibleNodes().size());
+}
+BENCHMARK_CAPTURE(BusyTableFrame, WithoutDrawing, false)->Iterations(kBusyFrames * kBusySpells)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BusyTableFrame, DrawnInSoftware, true)->Iterations(kBusyFrames * kBusySpells)->Unit(benchmark::kMillisecond);
 
 }  // namespace

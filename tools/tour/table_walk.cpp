@@ -68,6 +68,15 @@ TOUR_WALK(tableClaims) {
     tour.shoot("won");
 }
 
+TOUR_WALK(tableChoices) {
+    TablePlayer player(tour);
+    REQUIRE(player.sitDown() && player.startRound(support::deals::kAllClaimsAtOnce));
+    tour.run(0.5f);
+    tour.shoot("four-buttons");
+    REQUIRE(player.press("chi"));
+    tour.shoot("chooser-locks-the-others");
+}
+
 TOUR_WALK(tableReady) {
     TablePlayer player(tour);
     REQUIRE(player.sitDown() && player.startRound(support::deals::kReadyHand) && player.press("ting"));

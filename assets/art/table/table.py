@@ -35,7 +35,7 @@ def caption(words):
 
 def buttons():
     for name, (word, tone) in CLAIMS.items():
-        yield name, round_button(64, tone, words=word)
+        yield name, round_button(56, tone, words=word)
     yield "start", button("开 始", 180, 66)
     yield "exitTrustMode", button("取消托管", 170, 54, "gold")
     yield "linkgame", button("联网对战", 124, 40, "jade", 18)
@@ -54,11 +54,11 @@ def frames():
 
     yield "gamePlay/playerInfo/turnLight", turn_light()
     yield "gamePlay/playerInfo/coin", coin(20)
-    yield "gamePlay/playerInfo/card", card(500, 144)
+    yield "gamePlay/playerInfo/card", card(436, 116)
     yield "gamePlay/playerInfo/zi_jifen", caption("积分")
     yield "gamePlay/playerInfo/zi_jinbi", caption("金币")
-    yield "gamePlay/playerInfo/levelTrack", well(204, 16)
-    yield "gamePlay/playerInfo/levelBar", bar(200, 12)
+    yield "gamePlay/playerInfo/levelTrack", well(164, 14)
+    yield "gamePlay/playerInfo/levelBar", bar(160, 10)
 
     yield "gamePlay/countDown/track", well(188, 16)
     yield "gamePlay/countDown/bar", bar(184, 12)

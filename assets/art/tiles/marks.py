@@ -32,8 +32,8 @@ def newest_mark(width, face_height, thickness, phase):
 
 def cracks(width, height, thickness):
     fitted = f"scale({width / 100} {(height - thickness) / 100})"
-    return picture(width, height, group(line(CRACKS, "#ffb52e", 7, opacity=0.55, filter=blur(2)),
-                                        line(CRACKS, p.GOLD_DEEP, 1.8, opacity=0.8), transform=fitted))
+    return picture(width, height, group(line(CRACKS, "#ffc94d", 6, opacity=0.35, filter=blur(2)),
+                                        line(CRACKS, p.GOLD_DARK, 1.2, opacity=0.7), transform=fitted))
 
 
 def burst(progress, with_bolt):

@@ -48,7 +48,8 @@ void SingleToLinkFlow::start() {
 
 void SingleToLinkFlow::abandon() {
     // Without a lobby login the way out leads to the offline lobby, and only an offline stage knows it.
-    switching_ && !g_lastLoginSuccessOrInGame ? returnToOfflinePlay() : finish();
+    if (switching_ && !g_lastLoginSuccessOrInGame) return returnToOfflinePlay();
+    finish();
 }
 
 void SingleToLinkFlow::onSingleToLink(const Parameters&) {

@@ -18,6 +18,9 @@ inline const Deal kReadyHand{0, "123456789m EE RR", kIdleOpponent, "1m 5m 9m R"}
 /// The opponent's first discard, 3m, completes two sequences; its next draw wins.
 inline const Deal kLoss{1, "245m 777m 99m EE RR S", kIdleOpponent, "3m B"};
 
+/// The opponent's first discard, 5m, completes three sequences, a triplet and a kong.
+inline const Deal kAllClaimsAtOnce{1, "3467m 555m 9m EE RR S", kIdleOpponent, "5m"};
+
 /// The player holds every tile that the opponent could win on or make a kong of.
 inline const Deal kDraw{0, "BBB SWNG 159m 9m ER", kIdleOpponent};
 
