@@ -110,7 +110,8 @@ TEST_F(SeatedOnline, TheOpponentsDetailsLeaveTheReadyFlagAndTheButtonsInView) {
     play(NotificationType_PlayerGetReady, {key::kIsLocalPlayer(false)});
     game.tap(kOpponentSeat);
     game.run(1);
-    const engine::Rect card = game.find<Quillmere::Layer>("detialLayer")->objectByName("background")->worldBoundingBox();
+    const engine::Rect card =
+        game.find<Quillmere::Layer>("detialLayer")->objectByName("background")->worldBoundingBox();
     EXPECT_GE(card.minY(), game.find("topReadyFlag")->worldBoundingBox().maxY());
     EXPECT_LE(card.maxX(), game.button("showFan")->worldBoundingBox().minX());
 }

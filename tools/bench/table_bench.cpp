@@ -55,7 +55,8 @@ public:
             PlayerGameData& data = *seatedPlayer(seat)->gameData;
             data.doubleCount = 4;
             data.doubleValue = 1'408;
-            postNotification(NotificationType_EventOccur, {key::kPlayerSeat(seat), key::kEventType(GameEventType::Double)});
+            postNotification(NotificationType_EventOccur,
+                             {key::kPlayerSeat(seat), key::kEventType(GameEventType::Double)});
             postNotification(NotificationType_Double, {key::kPlayerSeat(seat)});
             postNotification(NotificationType_PlayerSendSmile, {key::kPlayerSeat(seat), key::kSmileId(1 + seat)});
         }
@@ -99,7 +100,11 @@ void BusyTableFrame(benchmark::State& state, bool drawn) {
     if (!table.isBusy()) state.SkipWithError("the effects ended before the measurement did");
     state.counters["nodes"] = static_cast<double>(table.visibleNodes().size());
 }
-BENCHMARK_CAPTURE(BusyTableFrame, WithoutDrawing, false)->Iterations(kBusyFrames * kBusySpells)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BusyTableFrame, DrawnInSoftware, true)->Iterations(kBusyFrames * kBusySpells)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BusyTableFrame, WithoutDrawing, false)
+    ->Iterations(kBusyFrames* kBusySpells)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BusyTableFrame, DrawnInSoftware, true)
+    ->Iterations(kBusyFrames* kBusySpells)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
