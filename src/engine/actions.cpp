@@ -9,7 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr float kFullTurn = 360;
 
 using NodeFunction = std::function<void(Node&)>;
 using Step = std::function<void(Node&, float progress)>;
@@ -197,13 +196,6 @@ ActionRef scaleBy(float duration, float factor) {
     return make<Planned>(
         duration, [=](Node& node) { return scaling(node, node.scaleX() * factor, node.scaleY() * factor); },
         [=] { return scaleBy(duration, factor == 0 ? 1 : 1 / factor); });
-}
-
-ActionRef rotateTo(float duration, float degrees) {
-    return make<Planned>(duration, [=](Node& node) {
-        const float by = std::remainder(degrees - node.rotation(), kFullTurn);
-        return turning(degrees - by, by);
-    });
 }
 
 ActionRef rotateBy(float duration, float degrees) {

@@ -36,7 +36,6 @@ ActionRef tagged(int tag, ActionRef action);
 
 ActionRef easeSineIn(const ActionRef& action);
 ActionRef easeSineOut(const ActionRef& action);
-ActionRef easeSineInOut(const ActionRef& action);
 ActionRef easeExponentialIn(const ActionRef& action);
 ActionRef easeExponentialOut(const ActionRef& action);
 
@@ -57,8 +56,7 @@ ActionRef jumpBy(float duration, Point offset, float height, int jumps);
 ActionRef scaleTo(float duration, float scale);
 ActionRef scaleTo(float duration, float scaleX, float scaleY);
 ActionRef scaleBy(float duration, float factor);
-/// Degrees, clockwise; `rotateTo` takes the shorter way round.
-ActionRef rotateTo(float duration, float degrees);
+/// Degrees, clockwise.
 ActionRef rotateBy(float duration, float degrees);
 /// From 0 to 255 and from 255 to 0, whatever the opacity was.
 ActionRef fadeIn(float duration);

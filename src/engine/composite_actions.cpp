@@ -153,9 +153,6 @@ float sineIn(float t) {
 float sineOut(float t) {
     return std::sin(t * kQuarterTurn);
 }
-float sineInOut(float t) {
-    return sineIn(2 * t) / 2;
-}
 float exponentialIn(float t) {
     return t == 0 ? 0 : std::exp2(kExponentialSteepness * (t - 1));
 }
@@ -217,10 +214,6 @@ ActionRef easeSineIn(const ActionRef& action) {
 
 ActionRef easeSineOut(const ActionRef& action) {
     return make<Ease>(Part(action), sineOut, sineIn);
-}
-
-ActionRef easeSineInOut(const ActionRef& action) {
-    return make<Ease>(Part(action), sineInOut, sineInOut);
 }
 
 ActionRef easeExponentialIn(const ActionRef& action) {

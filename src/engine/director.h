@@ -48,7 +48,6 @@ public:
     /// While paused, a frame runs no actions and no timers.
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
-    bool isPaused() const { return paused_; }
 
     /// Asks whoever drives the frames to stop: the player has quit.
     void end() { ended_ = true; }

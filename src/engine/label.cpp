@@ -84,15 +84,9 @@ void Label::setFontSize(float fontSize) {
     layOut();
 }
 
-void Label::setBox(Size box) {
-    box_ = box;
-    layOut();
-}
-
 void Label::layOut() {
     std::vector<TextLine> lines = breakIntoLines(text_, fontSize_, box_.width);
-    lineCount_ = static_cast<int>(lines.size());
-    textSize_ = {0, lineCount_ * linePitch(fontSize_)};
+    textSize_ = {0, static_cast<float>(lines.size()) * linePitch(fontSize_)};
     for (const TextLine& line : lines) textSize_.width = std::max(textSize_.width, std::ceil(line.width));
     setContentSize({box_.width > 0 ? box_.width : textSize_.width, box_.height > 0 ? box_.height : textSize_.height});
     texture_.reset();

@@ -27,13 +27,11 @@ public:
     float fontSize() const { return fontSize_; }
     void setFontSize(float fontSize);
     Size box() const { return box_; }
-    void setBox(Size box);
 
     /// The size of the text itself. Text that is higher than its box is drawn whole all the same.
     Size textSize() const { return textSize_; }
     /// Where the text stands in the label's own coordinates.
     Rect textRect() const;
-    int lineCount() const { return lineCount_; }
 
 protected:
     void draw(Canvas& canvas, const Transform& toWorld) override;
@@ -47,7 +45,6 @@ private:
     Align align_;
     VerticalAlign verticalAlign_;
     Size textSize_;
-    int lineCount_ = 0;
     Ref<Texture> texture_;
 };
 

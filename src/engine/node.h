@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -62,7 +61,6 @@ public:
     virtual void setColor(Color color) { color_ = color; }
 
     /// Cuts the children off at the edges of the content.
-    bool clipsChildren() const { return clipsChildren_; }
     void setClipsChildren(bool clips) { clipsChildren_ = clips; }
 
     int tag() const { return tag_; }
@@ -70,8 +68,6 @@ public:
     /// What tests and tools find the node by; for a configured button, its tag text.
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
-    const std::any& userData() const { return userData_; }
-    void setUserData(std::any data) { userData_ = std::move(data); }
 
     /// The upright rectangle around the content, in the parent's coordinates and in the window's.
     Rect boundingBox() const;
@@ -97,7 +93,6 @@ public:
     void addChild(const Ref<Node>& child, int zOrder, int tag);
     /// A removed node lives to the end of the frame. Cleanup ends the actions and timers of it and its descendants.
     void removeChild(Node* child, bool cleanup = true);
-    void removeChildByTag(int tag, bool cleanup = true) { removeChild(childByTag(tag), cleanup); }
     void removeAllChildren(bool cleanup = true);
     void removeFromParent(bool cleanup = true);
     void cleanup();
@@ -177,7 +172,6 @@ private:
     bool transitionFinished_ = false;
     bool listedAsAnimated_ = false;
     std::string name_;
-    std::any userData_;
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
     std::vector<RunningAction> actions_;

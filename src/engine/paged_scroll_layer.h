@@ -15,8 +15,6 @@ public:
     PagedScrollLayer(const std::vector<Ref<Node>>& pages, Rect viewRect);
 
     Rect viewRect() const { return viewRect_; }
-    int pageCount() const { return pageCount_; }
-    int currentPage() const { return currentPage_; }
     /// Shows a page at once, without telling the handler.
     void selectPage(int page);
     /// Slides to a page and then tells the handler.

@@ -27,8 +27,6 @@ public:
     Rect textureRect() const { return textureRect_; }
     void setTextureRect(Rect rect);
 
-    bool isFlippedX() const { return flipX_; }
-    bool isFlippedY() const { return flipY_; }
     void setFlipX(bool flip) { flipX_ = flip; }
     void setFlipY(bool flip) { flipY_ = flip; }
 

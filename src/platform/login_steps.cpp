@@ -48,10 +48,6 @@ void offerDownload(const std::string& message, std::string_view declineKey, cons
 
 }  // namespace
 
-bool hasNetwork() {
-    return xyr::common::isWIFIEnabled() || xyr::common::is3GEnabled();
-}
-
 bool isPlatformLoggedIn() {
     return XyranServer::getMe().loginResult() == LoginResultType::Success;
 }

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "kit/common/device.h"
+
 #include "game/controller/parameter_keys.h"
 #include "game/model/channel_info.h"
 
@@ -28,7 +30,7 @@ inline constexpr int kCoinsDoNotSuit = 4;
 inline constexpr int kStillInGame = 7;
 }  // namespace channelRefusal
 
-bool hasNetwork();
+using xyr::common::hasNetwork;
 bool isPlatformLoggedIn();
 
 /// The role name of the last platform login, in UTF-8.

@@ -50,7 +50,6 @@ public:
     /// The readable bytes of one buffer, which may be none.
     std::string_view readableIn(std::size_t index) const;
 
-    std::uint64_t producedTotal() const { return consumedTotal_ + readable_; }
     std::uint64_t consumedTotal() const { return consumedTotal_; }
 
 private:

@@ -19,6 +19,9 @@ constexpr int getBatteryLevel() {
 
 bool isWIFIEnabled();
 bool is3GEnabled();
+inline bool hasNetwork() {
+    return isWIFIEnabled() || is3GEnabled();
+}
 
 std::string getUniqueID();
 std::string getIdentification();

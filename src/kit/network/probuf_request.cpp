@@ -32,7 +32,7 @@ bool NetworkProbufRequest::send(const std::string& host, std::uint16_t port, Net
         return false;
     }
     delegate_ = &delegate;
-    if (!xyr::common::isWIFIEnabled() && !xyr::common::is3GEnabled()) {
+    if (!xyr::common::hasNetwork()) {
         delegate.onReequestError(NetErrorCode_NoNetwork, *this);
         return false;
     }

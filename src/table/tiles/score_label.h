@@ -52,7 +52,6 @@ public:
 
     // A new point or scale applies from the next value on.
     engine::Point point() const { return settings_.point; }
-    void setPoint(engine::Point point) { settings_.point = point; }
     float scale() const { return settings_.scale; }
     void setScale(float scale) { settings_.scale = scale; }
 

@@ -21,11 +21,6 @@ void stepFor(float seconds) {
     for (long frame = 0; frame < framesIn(seconds); ++frame) engine::runScheduledCalls(kStepSeconds);
 }
 
-bool stepUntil(const std::function<bool()>& done, float seconds) {
-    for (long frame = 0; frame < framesIn(seconds) && !done(); ++frame) engine::runScheduledCalls(kStepSeconds);
-    return done();
-}
-
 bool stepWhileWaitingFor(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + 20s;
     while (!done() && std::chrono::steady_clock::now() < deadline) {

@@ -10,10 +10,7 @@ inline constexpr float kStepSeconds = 0.025f;
 /// Runs as many frames as make up `seconds` of virtual time.
 void stepFor(float seconds);
 
-/// Runs frames until `done`; false when `seconds` of virtual time have passed without it.
-[[nodiscard]] bool stepUntil(const std::function<bool()>& done, float seconds = 10);
-
-/// The same for work that another thread does, such as an HTTP transfer: the patience is in real time.
+/// Runs frames until another thread has done its work, such as an HTTP transfer; the patience is in real time.
 [[nodiscard]] bool stepWhileWaitingFor(const std::function<bool()>& done);
 
 }  // namespace support
