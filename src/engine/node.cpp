@@ -103,7 +103,7 @@ void Node::addChild(const Ref<Node>& child, int zOrder) {
 
 void Node::addChild(const Ref<Node>& child, int zOrder, int tag) {
     // The argument may be the very element that the child's former parent is about to erase.
-    const Ref<Node> added = child;
+    const Ref<Node> added = child.get();
     if (!added) return;
     added->removeFromParent(false);
     added->parent_ = this;

@@ -110,7 +110,7 @@ public:
 
         for (int kind = rest.next(0); kind < kSetKinds; kind = rest.next(kind + 1)) {
             bool repeating = false;
-            const auto branch = [&](MELD::Type type, Progress&& on) {
+            const auto branch = [&](MELD::Type type, auto&& on) {
                 repeating |= last_ == type;
                 if (repeat && previous == type && type != MELD::Pung) return;
                 on.place({type, kind});
@@ -125,7 +125,7 @@ public:
             if (neighbour) branch(MELD::Neighbours, Progress(progress));
             if (beyond) branch(MELD::Gapped, Progress(progress));
             // Not a copy: the loop goes on with whatever singles this branch has set aside.
-            branch(MELD::Single, std::move(progress));
+            branch(MELD::Single, progress);
         }
     }
 
