@@ -9,7 +9,6 @@
 namespace engine {
 namespace {
 
-
 using NodeFunction = std::function<void(Node&)>;
 using Step = std::function<void(Node&, float progress)>;
 

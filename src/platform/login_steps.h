@@ -3,10 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "kit/common/device.h"
-
 #include "game/controller/parameter_keys.h"
 #include "game/model/channel_info.h"
+#include "kit/common/device.h"
 
 // The steps from a platform login to a table that every screen which goes online takes alike.
 namespace Mahjong {

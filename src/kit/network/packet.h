@@ -51,7 +51,6 @@ public:
 template <std::uint32_t Id>
 class NetworkCommandPacket : public INetworkCommandPacket {
 public:
-
     std::uint32_t messageId() const final { return Id; }
 };
 
