@@ -1,4 +1,4 @@
-"""Rasterises the drawings and packs each folder of them into a sheet: a PNG and its list of frames."""
+"""Rasterises the drawings and packs each folder of them into a sheet: a list of frames and its pages, the PNGs."""
 
 import base64
 import math
@@ -7,13 +7,15 @@ from xml.sax.saxutils import escape
 
 from artkit.svg import Picture, load_svg
 
-from .package import AssetError, generated, in_parallel, run, unique
+from .package import generated, in_parallel, run, unique
 
 FOLDER = "resource/textures"
 STAND_ALONE = "textures"  # the folder whose pictures are not packed
 PIXELS_PER_POINT = 2
 GUTTER = 4  # pixels; keeps neighbours apart even in a half-size copy
-LONGEST_SIDE = 4096
+WIDTHS_TRIED = 1024  # pixels beyond the widest frame
+# The game decodes a page when it first draws one of its frames, so this bounds both the pause and the memory.
+PAGE_PIXELS = 200_000
 
 
 def build(sources, package):
@@ -46,52 +48,72 @@ def rasterise(picture, package):
 
 
 def shelve(sizes, width):
-    """Places the frames, tallest first, on shelves of the given width. Answers their corners and the sheet's size."""
-    corners, shelves, height = {}, [], 0
+    """Places the frames, tallest first, on shelves of the given width. Answers their boxes: x, y, width, height."""
+    boxes, shelves, height = {}, [], 0
     for name, (frame_width, frame_height) in sorted(sizes.items(), key=lambda item: (-item[1][1], item[0])):
         shelf = next((shelf for shelf in shelves if shelf["x"] + frame_width <= width), None)
         if shelf is None:
             shelf = {"x": 0, "y": height}
             shelves.append(shelf)
             height += frame_height + GUTTER
-        corners[name] = shelf["x"], shelf["y"]
+        boxes[name] = shelf["x"], shelf["y"], frame_width, frame_height
         shelf["x"] += frame_width + GUTTER
-    return corners, (max(shelf["x"] for shelf in shelves) - GUTTER, height - GUTTER)
+    return boxes
 
 
-def pack(sheet, sizes):
+def extent(boxes):
+    return max(x + width for x, _, width, _ in boxes.values()), max(y + height for _, y, _, height in boxes.values())
+
+
+def pack(sizes):
     """The arrangement with the least area."""
     widest = max(width for width, _ in sizes.values())
-    arrangements = [shelve(sizes, width) for width in range(widest, LONGEST_SIDE + 1, 64)]
-    fitting = [(corners, size) for corners, size in arrangements if size[1] <= LONGEST_SIDE]
-    if not fitting:
-        raise AssetError(f'sheet "{sheet}" does not fit {LONGEST_SIDE} x {LONGEST_SIDE} pixels: split it')
-    return min(fitting, key=lambda arrangement: math.prod(arrangement[1]))
+    arrangements = (shelve(sizes, width) for width in range(widest, widest + WIDTHS_TRIED, 64))
+    return min(arrangements, key=lambda boxes: math.prod(extent(boxes)))
+
+
+def paginate(sizes):
+    """Deals the frames onto pages in the order of their names, which keeps those together that are shown together."""
+    pages, room = [], 0
+    for name, size in sorted(sizes.items()):
+        if math.prod(size) > room:
+            pages.append({})
+            room = PAGE_PIXELS
+        pages[-1][name] = size
+        room -= math.prod(size)
+    return pages
 
 
 def write_sheet(sheet, pictures, images, package):
-    sizes = {name: pixel_size(picture) for name, picture in pictures.items()}
-    corners, sheet_size = pack(sheet, sizes)
-    boxes = {name: (*corners[name], *sizes[name]) for name in pictures}
+    pages = paginate({name: pixel_size(picture) for name, picture in pictures.items()})
+    files = [f"{sheet}.png"] + [f"{sheet}.{number}.png" for number in range(2, len(pages) + 1)]
+    boxes = {file: pack(sizes) for file, sizes in zip(files, pages)}
+    for file, image in in_parallel(lambda page: compose(page, images, package), boxes).items():
+        package.copy(f"{FOLDER}/{file}", image)
+    package.write(f"{FOLDER}/{sheet}.plist", frame_list(boxes).encode())
 
-    def compose(path):
+
+def compose(boxes, images, package):
+    if len(boxes) == 1:
+        return images[next(iter(boxes))]
+
+    def make(path):
         body = "".join(
             f'<image x="{x}" y="{y}" width="{width}" height="{height}" '
             f'href="data:image/png;base64,{base64.b64encode(images[name].read_bytes()).decode()}"/>'
             for name, (x, y, width, height) in boxes.items()
         )
-        render(Picture(*sheet_size, body).document(), sheet_size, path)
+        render(Picture(*extent(boxes), body).document(), extent(boxes), path)
 
-    recipe = repr([(images[name].name, box) for name, box in boxes.items()])
-    package.copy(f"{FOLDER}/{sheet}.png", package.cached(recipe, ".png", compose))
-    package.write(f"{FOLDER}/{sheet}.plist", frame_list(boxes).encode())
+    return package.cached(repr([(images[name].name, box) for name, box in boxes.items()]), ".png", make)
 
 
-def frame_list(boxes):
-    entries = "".join(
-        "  <key>%s</key><dict><key>frame</key><string>{{%d,%d},{%d,%d}}</string></dict>\n" % (escape(name), *box)
-        for name, box in boxes.items()
+def frame_list(pages):
+    entry = (
+        "  <key>%s</key><dict><key>page</key><string>%s</string>"
+        "<key>frame</key><string>{{%d,%d},{%d,%d}}</string></dict>\n"
     )
+    entries = "".join(entry % (escape(name), file, *box) for file, boxes in pages.items() for name, box in boxes.items())
     return (
         '<?xml version="1.0" encoding="UTF-8"?>\n'
         f'<plist version="1.0"><dict><key>frames</key><dict>\n{entries}</dict></dict></plist>\n'

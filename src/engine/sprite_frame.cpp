@@ -31,17 +31,23 @@ std::map<std::string_view, xmlNode*> entriesOf(xmlNode* dictionary) {
     return entries;
 }
 
-Sheet::Frames readFrames(const std::string& frameListPath, const Ref<Texture>& texture) {
+/// A frame is on the sheet's own picture unless it names another page, a file beside the frame list.
+Sheet::Frames readFrames(const std::string& frameListPath, const Ref<Texture>& firstPage) {
     const std::optional<std::string> text = files::read(frameListPath);
     if (!text) return {};
     const Handle<xmlDoc, xmlFreeDoc> document{xmlReadMemory(text->data(), static_cast<int>(text->size()), nullptr,
                                                             "UTF-8",
                                                             XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING)};
     if (!document) recordMissing(Missing::Texture, frameListPath);
+    const std::string folder = frameListPath.substr(0, frameListPath.rfind('/') + 1);
     Sheet::Frames frames;
     xmlNode* top = xmlFirstElementChild(xmlDocGetRootElement(document.get()));
     for (const auto& [name, description] : entriesOf(entriesOf(top)["frames"])) {
-        const Rect pixels = parseRect(textOf(entriesOf(description)["frame"]));
+        auto entries = entriesOf(description);
+        const std::string page(textOf(entries["page"]));
+        const Ref<Texture> texture = page.empty() ? firstPage : loadTexture(folder + page);
+        if (!texture) continue;
+        const Rect pixels = parseRect(textOf(entries["frame"]));
         const Rect points{pixels.origin / kPixelsPerPoint, pixels.size * (1 / kPixelsPerPoint)};
         frames.emplace(name, make<SpriteFrame>(std::string(name), texture, points));
     }

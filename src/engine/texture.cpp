@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <malloc.h>
 
 #include "engine/files.h"
 #include "engine/handle.h"
@@ -72,25 +71,15 @@ Bitmap bitmapOf(Surface surface) {
     return bitmap;
 }
 
-/// The allocator would otherwise keep the tens of megabytes that a sheet, or the decoding of one, has freed.
-void returnFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
 class FileTexture final : public Texture {
 public:
     FileTexture(std::string path, Size size) : Texture(size), path_(std::move(path)) {}
 
 private:
     Bitmap makePixels() const override {
-        returnFreedMemory();
         Surface surface{IMG_Load(path_.c_str())};
         if (!surface) recordMissing(Missing::Texture, path_);
-        Bitmap bitmap = bitmapOf(std::move(surface));
-        returnFreedMemory();
-        return bitmap;
+        return bitmapOf(std::move(surface));
     }
 
     std::string path_;

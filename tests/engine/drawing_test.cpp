@@ -105,11 +105,15 @@ TEST_F(DrawingTest, ASheetLastsAsLongAsAnyOfItsUsers) {
     const std::string image = folder.path() + "sheet.png";
     ASSERT_TRUE(harness.savePng(image));
     const std::string list = folder.write("sheet.plist", R"(<plist><dict><key>frames</key><dict>
-        <key>a/b</key><dict><key>frame</key><string>{{2,4},{60,80}}</string></dict></dict></dict></plist>)");
+        <key>a/b</key><dict><key>frame</key><string>{{2,4},{60,80}}</string></dict>
+        <key>a/c</key><dict><key>page</key><string>sheet.2.png</string>
+            <key>frame</key><string>{{0,0},{8,8}}</string></dict></dict></dict></plist>)");
+    ASSERT_TRUE(harness.savePng(folder.path() + "sheet.2.png", 2));
     Ref<Sheet> first = loadSheet(image, list);
     Ref<Sheet> second = loadSheet(image, list);
     first.reset();
     EXPECT_EQ(make<Sprite>("a/b")->textureRect(), (Rect{{1, 2}, {30, 40}}));
+    EXPECT_EQ(frameNamed("a/c")->texture()->size(), kDesignSize);
     EXPECT_THAT(missingResources(), ElementsAre());
 
     const Weak<Texture> pixels = second->texture();

@@ -80,6 +80,7 @@ bool Bitmap::isOpaque() const {
 void Bitmap::premultiply() {
     for (Pixel& pixel : pixels_) {
         const Pixel alpha = alphaOf(pixel);
+        if (alpha == kFull) continue;
         pixel = withEachColor(pixel, [alpha](Pixel color) { return (color * alpha + kFull / 2) / kFull; });
     }
 }
