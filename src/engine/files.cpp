@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,9 +45,12 @@ bool writeAndSync(File file, std::string_view contents) {
            std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
 }
 
-/// Makes a rename in the folder outlast a power cut.
-void syncFolder(const fs::path& folder) {
-    if (const File directory{std::fopen(folder.c_str(), "re")}) fsync(fileno(directory.get()));
+File createPrivate(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0) return nullptr;
+    File file{fdopen(descriptor, "wb")};
+    if (!file) close(descriptor);
+    return file;
 }
 
 }  // namespace
@@ -99,16 +103,19 @@ bool setWritableFolder(std::string_view folder) {
 }
 
 bool writeAtomically(const std::string& absolutePath, std::string_view contents) {
-    std::string temporary = absolutePath + ".XXXXXX";
-    const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
-    if (descriptor < 0) return false;
-    File file{fdopen(descriptor, "wb")};
-    if (!file) close(descriptor);
-    if (!writeAndSync(std::move(file), contents) || std::rename(temporary.c_str(), absolutePath.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    // The temporary file always has the same name, so what a killed process left of it goes with the next save. The
+    // lock keeps two running copies from sharing it.
+    const File folder{std::fopen(fs::path(absolutePath).parent_path().c_str(), "re")};
+    if (!folder) return false;
+    flock(fileno(folder.get()), LOCK_EX);
+    const std::string temporary = absolutePath + ".partial";
+    unlink(temporary.c_str());
+    if (!writeAndSync(createPrivate(temporary), contents) || std::rename(temporary.c_str(), absolutePath.c_str()) != 0) {
+        unlink(temporary.c_str());
         return false;
     }
-    syncFolder(fs::path(absolutePath).parent_path());
+    // Makes the rename outlast a power cut.
+    fsync(fileno(folder.get()));
     return true;
 }
 

@@ -99,6 +99,7 @@ bool keepAside(const std::string& path, std::string_view contents) {
     for (int number = 1;; ++number) {
         const std::string aside = path + ".damaged-" + std::to_string(number);
         if (!files::exists(aside)) return files::writeAtomically(aside, contents);
+        if (files::read(aside) == contents) return true;
     }
 }
 
