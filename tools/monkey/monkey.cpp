@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/ui/scene.h"
+#include "support/standins/standins.h"
 
 namespace monkey {
 namespace {
@@ -56,6 +57,24 @@ std::string Monkey::act(bool concentrate) {
         done = (this->*row->gesture)();
     }
     game_.step(static_cast<int>(below(kLongestPauseFrames)));
+    return done;
+}
+
+std::string Monkey::cutConnection(support::Standins& servers) {
+    const std::pair<const char*, support::SessionServer*> sessions[] = {
+        {" lobby", &servers.lobby}, {" game", &servers.game}, {" mini-game", &servers.miniGame}};
+    const bool everything = isOneIn(2);
+    std::string done = "cut connections:";
+    for (const auto& [name, server] : sessions) {
+        if (!server->isPlayerConnected() || (!everything && isOneIn(2))) continue;
+        server->cutConnection();
+        done += name;
+    }
+    if (!everything) return done;
+    for (const support::PeerPtr& peer : servers.platform.peers()) {
+        peer->reset();
+        done += " platform";
+    }
     return done;
 }
 

@@ -6,6 +6,10 @@
 
 #include "support/game/game.h"
 
+namespace support {
+struct Standins;
+}
+
 namespace monkey {
 
 /// Does something at random, mostly to live buttons and tiles.
@@ -15,6 +19,10 @@ public:
 
     /// One gesture and a short pause; answers what it was. Concentrating, it stays with the round.
     std::string act(bool concentrate);
+    /// Has some of the servers, or all, hang up; answers what it was.
+    std::string cutConnection(support::Standins& servers);
+
+    bool isOneIn(std::size_t count) { return below(count) == 0; }
 
 private:
     // Each answers what it did; nothing when it found nothing to do.

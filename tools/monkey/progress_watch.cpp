@@ -14,7 +14,8 @@ void ProgressWatch::onNotificationWithFunction(unsigned type, const Mahjong::Par
 }
 
 void ProgressWatch::look() {
-    std::string screen = "scene '" + game_.sceneName() + "', dialog '" + game_.dialogName() + "', buttons";
+    if (std::exchange(scene_, game_.sceneName()) != game_.sceneName() && !scene_.empty()) ++visits_[scene_];
+    std::string screen = "scene '" + scene_ + "', dialog '" + game_.dialogName() + "', buttons";
     for (const engine::MenuItem* button : game_.buttons()) screen += ' ' + button->name();
     if (screen != screen_ && !isInRound()) lastProgress_ = engine::Clock::monotonic();
     screen_ = std::move(screen);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "game/controller/observer.h"
@@ -22,11 +23,15 @@ public:
     bool isInRound() const;
     double secondsWithoutProgress() const;
     int roundsFinished() const { return roundsFinished_; }
+    /// How often each scene has been entered.
+    const std::map<std::string, int>& visits() const { return visits_; }
     /// The scene, the dialog and the buttons on show.
     const std::string& screen() const { return screen_; }
 
 private:
     const support::Game& game_;
+    std::string scene_;
+    std::map<std::string, int> visits_;
     std::string screen_;
     double lastProgress_ = 0;
     int roundsFinished_ = 0;
