@@ -28,6 +28,7 @@ def main():
             package.copy(page.name, page)
     except AssetError as error:
         sys.exit(f"assets: {error}")
+    package.write_contents("contents.txt")
     package.remove_stale_files()
 
 

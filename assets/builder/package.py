@@ -41,6 +41,10 @@ class Package:
     def copy(self, name, source):
         self.write(name, source.read_bytes())
 
+    def write_contents(self, name):
+        """Lists the files written so far, one a line."""
+        self.write(name, "".join(f"{path.relative_to(self._folder)}\n" for path in sorted(self._files)).encode())
+
     def remove_stale_files(self):
         for path in self._folder.rglob("*"):
             if path.is_file() and path not in self._files:

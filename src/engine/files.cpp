@@ -110,7 +110,8 @@ bool writeAtomically(const std::string& absolutePath, std::string_view contents)
     flock(fileno(folder.get()), LOCK_EX);
     const std::string temporary = absolutePath + ".partial";
     unlink(temporary.c_str());
-    if (!writeAndSync(createPrivate(temporary), contents) || std::rename(temporary.c_str(), absolutePath.c_str()) != 0) {
+    if (!writeAndSync(createPrivate(temporary), contents) ||
+        std::rename(temporary.c_str(), absolutePath.c_str()) != 0) {
         unlink(temporary.c_str());
         return false;
     }

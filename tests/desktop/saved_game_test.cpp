@@ -53,7 +53,8 @@ struct SavedGame : testing::Test {
 
     std::vector<std::string> fileNames() const {
         std::vector<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename());
         return names;
     }
 
@@ -95,9 +96,9 @@ TEST_F(SavedGame, GoesFromBeforeARoundToAfterItInOneStep) {
 
     ASSERT_TRUE(played);
     EXPECT_EQ(states.size(), 2u);
-    EXPECT_THAT(onDisk(), testing::AllOf(testing::HasSubstr("localPlayer.winCount=1\n"),
-                                         testing::HasSubstr("localPlayer.playTimes=1\n"),
-                                         testing::HasSubstr(".loseCount=1\n")));
+    EXPECT_THAT(onDisk(),
+                testing::AllOf(testing::HasSubstr("localPlayer.winCount=1\n"),
+                               testing::HasSubstr("localPlayer.playTimes=1\n"), testing::HasSubstr(".loseCount=1\n")));
 }
 
 TEST_F(SavedGame, IsKeptOnAFullDiskAndCatchesUpAfterwards) {

@@ -152,9 +152,12 @@ void ManyRounds(benchmark::State& state) {
     });
     // After a drawn round, and for a new opponent, the game goes on without "continue".
     const auto playRound = [&] {
-        const auto isDealt = [&game] { return game.dialogName() != "gameResult" && Mahjong::gameContext().isPlaying(); };
+        const auto isDealt = [&game] {
+            return game.dialogName() != "gameResult" && Mahjong::gameContext().isPlaying();
+        };
         while (!isDealt()) {
-            if (!game.runUntil([&] { return isDealt() || game.button("continue") || game.button("start"); })) return false;
+            if (!game.runUntil([&] { return isDealt() || game.button("continue") || game.button("start"); }))
+                return false;
             if (!isDealt()) game.tap(game.button("continue") ? "continue" : "start");
         }
         return player.waitForTurn() && player.playToResult();
@@ -163,7 +166,8 @@ void ManyRounds(benchmark::State& state) {
         if (!player.sitDown()) return state.SkipWithError("no table");
         for (int round = 1; round <= kRounds; ++round) {
             if (!playRound()) return state.SkipWithError("a round did not end");
-            if (round % kRoundsPerReading == 0) state.counters["MB_after_" + std::to_string(round)] = megabytes("VmRSS:");
+            if (round % kRoundsPerReading == 0)
+                state.counters["MB_after_" + std::to_string(round)] = megabytes("VmRSS:");
         }
     }
 }

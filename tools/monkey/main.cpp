@@ -30,8 +30,8 @@ constexpr int kDays = 10'000;
 constexpr std::int64_t kRichPlayersCoins = 3'000'000;
 
 /// False on a stall. Offline there are no servers.
-bool play(support::Game& game, monkey::ProgressWatch& watch, support::Standins* servers, unsigned frames,
-          unsigned seed, const desktop::CommandLine& options) {
+bool play(support::Game& game, monkey::ProgressWatch& watch, support::Standins* servers, unsigned frames, unsigned seed,
+          const desktop::CommandLine& options) {
     const bool verbose = options.has("--verbose");
     monkey::Monkey monkey(game, seed);
     for (int gesture = 0; engine::director().frameCount() < frames; ++gesture) {

@@ -1,5 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
 
 #include "app/application_delegate.h"
 #include "desktop/command_line.h"
@@ -24,9 +26,22 @@ Two-player Chinese mahjong. The mouse plays; Esc goes back.
   --version        show the version
 )";
 
-/// One file of each kind that the game cannot start without.
-constexpr const char* kEssentialAssets[] = {"resource/configurations/configuration.json", "resource/fonts/game.ttf",
-                                            "resource/textures/shell.png", "strings_cn.xml"};
+/// The asset builder's list of every file of the package, one a line.
+constexpr char kPackageContents[] = "contents.txt";
+
+bool hasContents(const std::string& asset) {
+    return std::ifstream(engine::files::fullPath(asset)).peek() != EOF;
+}
+
+/// Found now, a gap is a clear message; found in play, it would be an invisible button or a round that cannot end.
+std::optional<std::string> firstMissingAsset() {
+    if (!hasContents(kPackageContents)) return kPackageContents;
+    std::ifstream contents(engine::files::fullPath(kPackageContents));
+    for (std::string asset; std::getline(contents, asset);) {
+        if (!hasContents(asset)) return asset;
+    }
+    return std::nullopt;
+}
 
 int fail(const std::string& reason, int status = EXIT_FAILURE) {
     std::fprintf(stderr, "mahjong: %s\n", reason.c_str());
@@ -34,8 +49,8 @@ int fail(const std::string& reason, int status = EXIT_FAILURE) {
 }
 
 int play(desktop::Settings settings, const std::string& dataFolder) {
-    for (const char* asset : kEssentialAssets) {
-        if (!engine::files::exists(asset)) return fail("missing asset " + engine::files::fullPath(asset));
+    if (const std::optional<std::string> asset = firstMissingAsset()) {
+        return fail("missing asset " + engine::files::fullPath(*asset) + "; build or install the game again");
     }
     std::string error;
     const auto window = engine::Window::open(xyr::localized("shell_windowTitle"), "resource/textures/icon.png", error);

@@ -106,8 +106,10 @@ std::unique_ptr<Window> Window::open(const std::string& title, const std::string
     auto parts = std::make_unique<Parts>();
     if (parts->video.started) {
         const Size size = startingSize();
+        // Hidden for now, because making a renderer may replace the window with another.
         parts->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                             size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                             size.height,
+                                             SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     }
     if (parts->window) parts->output.reset(SDL_CreateRenderer(parts->window.get(), -1, 0));
     if (!parts->output) {
@@ -120,6 +122,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, const std::string
         SDL_SetWindowIcon(parts->window.get(), icon.get());
     }
     parts->renderer.emplace(parts->output.get());
+    SDL_ShowWindow(parts->window.get());
     SDL_StopTextInput();
     return std::make_unique<Window>(std::move(parts));
 }
