@@ -34,7 +34,7 @@ def hand_page():
 
 
 def claims_page():
-    claims = [("吃", "jade"), ("碰", "jade"), ("杠", "jade"), ("听", "blue"), ("胡", "red")]
+    claims = [("吃", "jade"), ("碰", "blue"), ("杠", "red"), ("听", "gold"), ("胡", "red")]
     return panel(WIDTH, HEIGHT, "吃碰杠听", "paper").over(
         *(round_button(46, tone, words=words).centred(92, 88 + index * 45) for index, (words, tone) in enumerate(claims)))
 
