@@ -110,12 +110,13 @@ TEST_F(ControllerTest, AStageThatWasLeftDoesNothing) {
     EXPECT_THAT(events, ElementsAre("a left", "kept"));
 }
 
-TEST_F(ControllerTest, LeavingAndPurchaseResultsOutliveASwitch) {
+TEST_F(ControllerTest, LeavingGoingOnlineAndPurchaseResultsOutliveASwitch) {
+    postGameRequest(RequestType_SingleToLink);
     postGameRequest(RequestType_LeaveGame);
     postGameRequest(RequestType_XyranRechargeResult, {key::kRechargeResult(-1)});
     switchToB();
     harness.step();
-    EXPECT_THAT(events, ElementsAre("a left", "b RequestType_LeaveGame", "b RequestType_XyranRechargeResult"));
+    EXPECT_THAT(events, ElementsAre("a left", "b RequestType_SingleToLink", "b RequestType_LeaveGame", "b RequestType_XyranRechargeResult"));
     EXPECT_EQ(screen->last(NotificationType_XyranRechargeResult, key::kRechargeResult), -1);
 }
 

@@ -3,7 +3,7 @@
 import math
 
 from artkit import palette as p
-from artkit.lettering import IVORY_INK, display_text, lettering, text
+from artkit.lettering import display_text, text
 from artkit.ornaments import coin, ingot
 from artkit.svg import circle, line, picture
 from artkit.widgets import button, card, panel, well

@@ -23,6 +23,7 @@ bool isForAnyStage(const IRequest& request) {
     case RequestType_LoginXyranBegin:
     case RequestType_LoginXyranFinished:
     case RequestType_XyranRechargeResult:
+    case RequestType_SingleToLink:
     case RequestType_LeaveGame: return true;
     default: return false;
     }
