@@ -116,7 +116,8 @@ TEST_F(ControllerTest, LeavingGoingOnlineAndPurchaseResultsOutliveASwitch) {
     postGameRequest(RequestType_XyranRechargeResult, {key::kRechargeResult(-1)});
     switchToB();
     harness.step();
-    EXPECT_THAT(events, ElementsAre("a left", "b RequestType_SingleToLink", "b RequestType_LeaveGame", "b RequestType_XyranRechargeResult"));
+    EXPECT_THAT(events, ElementsAre("a left", "b RequestType_SingleToLink", "b RequestType_LeaveGame",
+                                    "b RequestType_XyranRechargeResult"));
     EXPECT_EQ(screen->last(NotificationType_XyranRechargeResult, key::kRechargeResult), -1);
 }
 
