@@ -7,8 +7,8 @@
 #include <sys/socket.h>
 
 #include "XKit/XyranProtocol/protocol/VLMahJongProtocol.pb.h"
+#include "kit/network/network_fixture.h"
 #include "kit/sockets/address.h"
-#include "network/network_fixture.h"
 
 namespace Quillmere::Network {
 namespace {

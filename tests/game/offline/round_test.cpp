@@ -1,6 +1,6 @@
 #include "XKit/XyranProtocol/protocol/VLMahJongProtocol.pb.h"
 #include "game/missions/task_manager.h"
-#include "offline/offline_table.h"
+#include "game/offline/offline_table.h"
 
 namespace Mahjong {
 namespace {

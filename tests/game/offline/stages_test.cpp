@@ -1,5 +1,5 @@
 #include "framework/config/config_files_manager.h"
-#include "offline/offline_table.h"
+#include "game/offline/offline_table.h"
 
 namespace Mahjong {
 namespace {

@@ -3,7 +3,7 @@
 #include <google/protobuf/io/coded_stream.h>
 
 #include "kit/buffers/streams.h"
-#include "network/network_fixture.h"
+#include "kit/network/network_fixture.h"
 
 namespace xyr::common {
 namespace {

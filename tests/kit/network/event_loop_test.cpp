@@ -5,8 +5,8 @@
 
 #include <sys/socket.h>
 
+#include "kit/network/network_fixture.h"
 #include "kit/sockets/connection.h"
-#include "network/network_fixture.h"
 
 namespace xyr::net {
 namespace {

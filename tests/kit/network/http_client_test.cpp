@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "network/network_fixture.h"
+#include "kit/network/network_fixture.h"
 #include "support/loopback/http_server.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "kit/network/probuf_request.h"
 
 #include "XKit/XyranProtocol/protocol/XyranPay.pb.h"
-#include "network/network_fixture.h"
+#include "kit/network/network_fixture.h"
 #include "support/recording_shell/recording_shell.h"
 
 namespace Quillmere::Network {
