@@ -65,12 +65,24 @@ TEST_F(Stages, APlayerWithoutCoinsIsGivenTheRoomsStake) {
     EXPECT_EQ(localPlayer()->coins, stake);
 }
 
-TEST_F(Stages, AnUnknownRoomIsRefused) {
-    postGameRequest(RequestType_EnterChannel, {key::kChannelId(99)});
-    game->run(1);
-    EXPECT_EQ(key::kErrorCode.in(heardOf(NotificationType_EnterChannelFinished).at(0)), errorCode::kFailed);
-    EXPECT_EQ(game->stage(), "singleLobby");
-    EXPECT_EQ(currentGame(), nullptr);
+TEST_F(Stages, AnUnknownRoomOrAnEmptyRosterIsRefused) {
+    const std::string roster = "singlePlayer/aiPlayers";
+    const ConfigTree shipped = configFile(roster);
+    const auto& manager = Quillmere::ConfigFilesManager::sharedConfigManager();
+    const struct {
+        int room;
+        const char* opponents;
+    } cases[] = {{99, nullptr}, {1, "[]"}};
+    for (const auto& [room, opponents] : cases) {
+        if (opponents) manager->overrideConfigFile(roster, *ConfigTree::fromJson(opponents));
+        heard.clear();
+        postGameRequest(RequestType_EnterChannel, {key::kChannelId(room)});
+        game->run(1);
+        manager->overrideConfigFile(roster, shipped);
+        EXPECT_EQ(key::kErrorCode.in(heardOf(NotificationType_EnterChannelFinished).at(0)), errorCode::kFailed);
+        EXPECT_EQ(game->stage(), "singleLobby") << room;
+        EXPECT_EQ(currentGame(), nullptr) << room;
+    }
 }
 
 TEST_F(Stages, RoomsKeepTheFilesOrderAndOneWithoutANumberIsSkipped) {
