@@ -96,8 +96,15 @@ TOUR_WALK(homeOnline) {
 
     REQUIRE(shootAfter(tour, "showPlayerInfo", "card"));
     REQUIRE(shootAfter(tour, "level", "ranks") && tour.tap("delayclose"));
+    tour.run(1);
+    REQUIRE(shootAfter(tour, "charge", "recharge") && tour.tap("delayclose"));
+    tour.run(1);
 
-    REQUIRE(tour.tap("localGame") && tour.tap("chuduanchang") && tour.waitForScene("gamePlay") && tour.tap("linkgame"));
+    REQUIRE(tour.tap("localGame") && tour.tap("chuduanchang") && tour.waitForScene("gamePlay"));
+    // The offline table settles first, so that the picture shows what the player sees while the login runs.
+    tour.run(1);
+    REQUIRE(tour.tap("linkgame"));
+    tour.run(0.5f);
     tour.shoot("going-online");
     REQUIRE(tour.waitForText(support::GameServer::kHouseName));
     tour.run(1);
