@@ -87,6 +87,9 @@ private:
     std::size_t gameTaken_ = 0;
 };
 
+/// Where the lobby's channel numbers begin.
+constexpr int kFirstChannelId = 701;
+
 constexpr auto kClient = Line::kClient;
 constexpr auto kServer = Line::kServer;
 
@@ -131,7 +134,8 @@ TEST_F(ConversationTest, ARoundAndItsResumptionGoAsTheServersPromise) {
     EXPECT_TRUE(login.has_result() && login.result() == errorCode::kSuccess);
     EXPECT_EQ(login.ncoins(), platformCoins);
     const auto channels = heard<VLMJAckMobileCanEnterChannel>(Lobby::kChannelListAck).mobilechannellist();
-    for (int index = 0; index < channels.size(); ++index) EXPECT_EQ(channels[index].channelid(), 701 + index);
+    for (int index = 0; index < channels.size(); ++index)
+        EXPECT_EQ(channels[index].channelid(), kFirstChannelId + index);
 
     harness.run(60);
     EXPECT_EQ(countSaid(at, kServer, kOpenDoor), 0) << "a round is dealt only when asked";
