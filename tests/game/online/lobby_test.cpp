@@ -1,4 +1,5 @@
 #include "game/online/online_client.h"
+#include "game/stages/online/notice_request.h"
 #include "kit/common/stored_settings.h"
 #include "support/loopback/stepping.h"
 
@@ -201,6 +202,17 @@ TEST_F(LobbyTest, TheNoticeCountIsPostedForOverHttpOnly) {
     for (const std::string& url : {servers.web.url("/missing"), std::string("file:///etc/hostname")}) {
         account.login.noticeUrl = url;
         EXPECT_EQ(count(), 0) << url;
+    }
+}
+
+TEST(NoticeCount, IsTheNumberThatTheAnswerBeginsWith) {
+    const std::pair<const char*, int> cases[] = {{"3", 3},    {" 12 new", 12}, {"-2", -2}, {"+4", 4},
+                                                 {"7abc", 7}, {"", 0},         {"abc", 0}, {"99999999999", 0}};
+    for (const auto& [body, count] : cases) {
+        HttpGetNewNoticeResponse response;
+        response.body = body;
+        response.processResponse();
+        EXPECT_EQ(response.count, count) << body;
     }
 }
 
