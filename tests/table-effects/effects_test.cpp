@@ -121,7 +121,7 @@ TEST_F(Effects, DoublingsGrowUpToTheLargestPictureAndCall) {
 }
 
 TEST_F(Effects, DoubledFansLookTheSameInEveryRound) {
-    // Wide enough to be shrunk, which must not carry over into the next round either.
+    // Wide enough to be shrunk to its area.
     setDoublings(me, 1, 9'876'543'210);
     const auto figures = [&] {
         play(NotificationType_Double, event(GameEventType::Double, me));
