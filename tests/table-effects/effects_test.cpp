@@ -13,6 +13,11 @@ protected:
     }
 
     void reset() { scene->subLayerByName<GamePlayEffectLayer>("effectLayer")->resetStatus(); }
+
+    static void setDoublings(const PlayerPtr& player, int count, std::int64_t fans) {
+        player->gameData->doubleCount = count;
+        player->gameData->doubleValue = fans;
+    }
 };
 
 TEST_F(Effects, DiceComeToRestOnTheirPoints) {
@@ -97,8 +102,7 @@ TEST_F(Effects, DoublingsGrowUpToTheLargestPictureAndCall) {
                      {8, "count8_4", "double6", "fire4"},
                      {40, nullptr, "double6", "fire4"}};
     for (const auto& [count, picture, call, fire] : doublings) {
-        me->gameData->doubleCount = count;
-        me->gameData->doubleValue = 100 * count;
+        setDoublings(me, count, 100 * count);
         post(NotificationType_EventOccur, event(GameEventType::Double, me));
         game.run(1);
         EXPECT_EQ(frameOf("doubleCountSprite"), picture ? std::string("gamePlay/actionEffect/double/") + picture : "");
@@ -114,6 +118,24 @@ TEST_F(Effects, DoublingsGrowUpToTheLargestPictureAndCall) {
     }
     reset();
     EXPECT_THAT(game.frames(), IsEmpty());
+}
+
+TEST_F(Effects, DoubledFansLookTheSameInEveryRound) {
+    // Wide enough to be shrunk to its area.
+    setDoublings(me, 1, 9'876'543'210);
+    const auto figures = [&] {
+        play(NotificationType_Double, event(GameEventType::Double, me));
+        game.run(1);
+        std::vector<std::pair<std::string, float>> glyphs;
+        for (const auto* sprite : game.visible<engine::Sprite>()) {
+            if (sprite->frameName().starts_with("number/")) glyphs.emplace_back(sprite->frameName(), sprite->scale());
+        }
+        return glyphs;
+    };
+    const auto firstRound = figures();
+    ASSERT_THAT(firstRound, Not(IsEmpty()));
+    reset();
+    EXPECT_EQ(figures(), firstRound);
 }
 
 TEST_F(Effects, AResetTakesARunningBannerDownAndLetsTheGameGoOn) {

@@ -24,6 +24,7 @@ constexpr Coins kHugeScore = 9'876'543'210;
 // Ids in "fan_defines".
 const std::vector kModestFans{30, 38, 76};
 const std::vector kGreatFans{2, 41, 54, 57, 67, 79};
+const std::vector kFourKongs{3, 67};
 
 Quillmere::Scene& scene() {
     return *Quillmere::Scene::currentScene();
@@ -153,7 +154,7 @@ TOUR_WALK(results) {
     shootDialog(tour, "drawn", "gameResult");
 
     setCurrentGameModeType(GameModeType_Online);
-    endRoundWithWin(opponent, kModestFans, 900);
+    endRoundWithWin(opponent, kFourKongs, 900);
     shootDialog(tour, "lost", "gameResult");
     shootNotification(tour, "waiting", NotificationType_WaitOtherConfirm);
     currentGame()->setCurrentDoubleAmount(4);

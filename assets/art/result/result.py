@@ -10,8 +10,11 @@ from artkit.widgets import badge, button, card, panel, round_button, title_plaqu
 
 FOLDER = "gamePlay/gameResult"
 MULTIPLES = 2, 4, 8, 16
-SPECIAL_FANS = {"dasixi": "大四喜", "dasanyuan": "大三元", "jiulianbaodeng": "九莲宝灯", "shibaxueshi": "十八学士"}
+# The great hands by the names that the fan list gives them.
+SPECIAL_FANS = {"dasixi": "大四喜", "dasanyuan": "大三元", "jiulianbaodeng": "九莲宝灯", "shibaxueshi": "四杠"}
 ROW_HEIGHT = 28
+# How a tablet's words are spaced down its middle.
+TALLY_MARGIN, TALLY_WRITING, TALLY_MOST_STEP = 11, 104, 32
 
 
 def fan_list():
@@ -22,9 +25,10 @@ def fan_list():
 
 def tally(words):
     """A hanging tablet for one of the great hands."""
-    step = 104 / len(words)
+    step = min(TALLY_MOST_STEP, TALLY_WRITING / len(words))
+    top = TALLY_MARGIN + (TALLY_WRITING - step * len(words)) / 2
     return card(42, 131, "red", 10).over(
-        *(display_text(word, 21, 11 + step * (place + 0.5), 22) for place, word in enumerate(words)))
+        *(display_text(word, 21, top + step * (place + 0.5), 22) for place, word in enumerate(words)))
 
 
 def winning_headline():

@@ -27,7 +27,8 @@ private:
     void onNeedDisplayEventFunc(const Parameters& parameters, const Completion& completion);
     void onPlayerRequestDouble(const Parameters& parameters, const Completion& completion);
 
-    void resetLabels(bool plainFamily);
+    /// Also takes back a scale that a wide value made smaller.
+    void resetLabels();
     void showDoubling(const PlayerInfo& player);
 
     BySide<Marks> marks_;
