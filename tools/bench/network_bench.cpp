@@ -63,7 +63,7 @@ void receive(benchmark::State& state, std::int64_t packets, std::size_t bodyLeng
 void ReceiveBody(benchmark::State& state) {
     receive(state, 1, state.range(0));
 }
-BENCHMARK(ReceiveBody)->Arg(kLongestBody / 64)->Arg(kLongestBody / 8)->Arg(kLongestBody)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReceiveBody)->RangeMultiplier(2)->Range(kLongestBody / 64, kLongestBody)->Unit(benchmark::kMicrosecond);
 
 void ReceiveSmallPackets(benchmark::State& state) {
     constexpr std::size_t kTypicalBody = 20;
