@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/texture.h"
 #include "framework/runtime/async_call.h"
 #include "framework/ui/layer.h"
 #include "game/controller/director.h"
@@ -12,6 +13,8 @@
 #include "game/stages/common/table_steps.h"
 #include "support/harness/harness.h"
 #include "support/recording_shell/recording_shell.h"
+#include "support/table/deals.h"
+#include "support/table/table_player.h"
 #include "support/table_views/table_views.h"
 
 namespace {
@@ -106,5 +109,35 @@ BENCHMARK_CAPTURE(BusyTableFrame, WithoutDrawing, false)
 BENCHMARK_CAPTURE(BusyTableFrame, DrawnInSoftware, true)
     ->Iterations(kBusyFrames* kBusySpells)
     ->Unit(benchmark::kMillisecond);
+
+std::size_t countNodes(const engine::Node& node) {
+    std::size_t count = 1;
+    for (const auto& child : node.children()) count += countNodes(*child);
+    return count;
+}
+
+/// Won rounds on one deal, at the same stakes, so that every round leaves the same figures on the table.
+void TableAfterManyRounds(benchmark::State& state) {
+    constexpr int kRounds = 50;
+    constexpr int kFirstReading = 2;
+    const support::Deal deal{0, "123456789m EE RR", support::deals::kIdleOpponent, "1m R"};
+    support::Game game;
+    support::TablePlayer player(game);
+    for (auto _ : state) {
+        if (!player.sitDown()) return state.SkipWithError("no table");
+        for (int round = 1; round <= kRounds; ++round) {
+            for (const PlayerPtr& seated : {PlayerPtr(localPlayer()), opponentPlayer()}) seated->setCoins(500'000);
+            localPlayer()->setExp(0);
+            if (!player.startRound(deal) || !player.playToResult()) return state.SkipWithError("a round did not end");
+            game.run(3);
+            game.picture();
+            if (round != kFirstReading && round != kRounds) continue;
+            const std::string suffix = "_after_" + std::to_string(round);
+            state.counters["nodes" + suffix] = static_cast<double>(countNodes(*engine::director().runningScene()));
+            state.counters["textures" + suffix] = engine::Texture::liveCount();
+        }
+    }
+}
+BENCHMARK(TableAfterManyRounds)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "framework/runtime/async_call.h"
 #include "framework/runtime/ref_object.h"
 #include "framework/ui/layer.h"
@@ -11,8 +14,13 @@
 namespace Mahjong {
 
 /// A completion that runs exactly once: at the first call, or in the frame after its last copy was dropped uncalled.
-/// An animation that is cut short therefore cannot leave the game waiting.
-Completion assured(Completion completion);
+/// An animation that is cut short therefore cannot leave the game waiting. A second call, or a drop, is noted under
+/// `handler` as a fault.
+Completion assured(Completion completion, std::string handler = {});
+
+/// The handlers that called their completion twice or dropped it uncalled since the last call, such as
+/// "GamePlayTilesLayer on NotificationType_TakeTile dropped its completion".
+std::vector<std::string> takeCompletionFaults();
 
 /// A layer, dialog or scene that observes the game controller for as long as it is on the stage.
 template <class Base>
@@ -20,7 +28,9 @@ class Observing : public Base, public GameControllerObserver {
 public:
     void onNotificationWithFunction(unsigned type, const Parameters& parameters,
                                     const Completion& completion) override {
-        GameControllerObserver::onNotificationWithFunction(type, parameters, assured(completion));
+        const std::string handler = std::string(this->get_classname()) + " on " +
+                                    (type < NotificationType_Desc.size() ? NotificationType_Desc[type] : "?");
+        GameControllerObserver::onNotificationWithFunction(type, parameters, assured(completion, handler));
     }
 
 protected:

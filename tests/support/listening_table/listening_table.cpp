@@ -8,6 +8,7 @@
 #include "framework/runtime/async_call.h"
 #include "game/controller/game_controller.h"
 #include "game/model/offline_channels.h"
+#include "table/tiles/observing.h"
 
 namespace Mahjong {
 namespace {
@@ -49,6 +50,8 @@ ListeningTableTest::ListeningTableTest() {
 ListeningTableTest::~ListeningTableTest() {
     game.run(5);
     EXPECT_THAT(completions_, testing::Each(testing::Pointee(1)));
+    // A handler that a reset cuts short may drop its completion, which then counts as called; none may call it twice.
+    EXPECT_THAT(takeCompletionFaults(), testing::Each(testing::EndsWith("dropped its completion")));
     EXPECT_THAT(engine::missingResources(), testing::IsEmpty());
     scene.reset();
     engine::director().shutDown();

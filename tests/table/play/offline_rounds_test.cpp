@@ -175,6 +175,16 @@ TEST_F(OfflineRounds, GoingBackDuringARoundAsksFirst) {
     EXPECT_TRUE(game.waitForScene(sceneName::kSingleLobby)) << "the dialog's count-down confirms";
 }
 
+TEST_F(OfflineRounds, TheBackKeyClosesTheResultAndLeavesTheTable) {
+    ASSERT_TRUE(player.startRound({0, "123456789m EEE R", deals::kIdleOpponent, "R"}) && player.playToResult());
+    ASSERT_EQ(game.dialogName(), "gameResult");
+    game.pressBack();
+    EXPECT_EQ(game.dialogName(), "");
+    game.pressBack();
+    ASSERT_TRUE(game.waitForScene(sceneName::kSingleLobby));
+    EXPECT_TRUE(game.tap("chuduanchang") && game.waitForScene(sceneName::kGamePlay));
+}
+
 class LeavingAfterAWin : public OfflineRounds, public testing::WithParamInterface<float> {};
 
 TEST_P(LeavingAfterAWin, WaitsUntilTheWinIsBooked) {

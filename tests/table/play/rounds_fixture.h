@@ -14,7 +14,10 @@ namespace Mahjong {
 /// The real game, with a player who acts by touches alone.
 class RoundsTest : public testing::Test {
 protected:
-    void TearDown() override { EXPECT_THAT(engine::missingResources(), testing::IsEmpty()); }
+    void TearDown() override {
+        EXPECT_THAT(engine::missingResources(), testing::IsEmpty());
+        EXPECT_THAT(takeCompletionFaults(), testing::IsEmpty());
+    }
 
     GamePlayTilesLayer& table() const { return *game.find<GamePlayTilesLayer>(); }
     PlayerGameData& mine() const { return *localPlayer()->gameData; }

@@ -106,6 +106,25 @@ TEST_F(SeatedOnline, OwnDetailsStayUntilATouchElsewhereAndTheOpponentsLeaveByThe
     EXPECT_FALSE(shows("detialLayer"));
 }
 
+TEST_F(SeatedOnline, APanelTakesTouchesJustOffItsEdgeTowardsTheTable) {
+    const struct {
+        const char* seat;
+        float beyondEdge;
+        bool opens;
+    } cases[] = {
+        {"localSeat", 8, true}, {"localSeat", 14, false}, {"opponentSeat", 25, true}, {"opponentSeat", 35, false}};
+    for (const auto& touch : cases) {
+        const bool isLocal = std::string_view(touch.seat) == "localSeat";
+        const engine::Rect panel =
+            game.find<Quillmere::Layer>(touch.seat)->objectByName("flushSprite")->worldBoundingBox();
+        game.tap({panel.midX(), isLocal ? panel.maxY() + touch.beyondEdge : panel.minY() - touch.beyondEdge});
+        game.run(0.5f);
+        EXPECT_EQ(shows("detialLayer"), touch.opens) << touch.seat << " " << touch.beyondEdge;
+        game.tap(engine::Point{700, 300});
+        game.run(0.5f);
+    }
+}
+
 TEST_F(SeatedOnline, TheOpponentsDetailsLeaveTheReadyFlagAndTheButtonsInView) {
     play(NotificationType_PlayerGetReady, {key::kIsLocalPlayer(false)});
     game.tap(kOpponentSeat);

@@ -1,5 +1,7 @@
 #include <limits>
 
+#include <gmock/gmock.h>
+
 #include "game/model/game_context.h"
 #include "table/tiles/desktop_thrown_tiles.h"
 #include "table/tiles/observing.h"
@@ -12,6 +14,7 @@ namespace Mahjong {
 namespace {
 
 using Status = TileObjectStatus;
+using testing::ElementsAre;
 constexpr int kOwnSeat = 0;
 constexpr int kOtherSeat = 1;
 
@@ -146,16 +149,17 @@ TEST_F(TileViewsTest, DiscardsRunEdgeToEdgeInTwoLinesAndTheSecondNeverEnds) {
 }
 
 TEST_F(TileViewsTest, AnAssuredCompletionRunsOnceWhetherCalledTwiceOrCutShort) {
-    const Completion twice = assured(counted());
+    const Completion twice = assured(counted(), "twice");
     twice();
     twice();
     EXPECT_EQ(completions, 1);
 
     auto tile = std::make_unique<TileObject>(engine::Point{}, *layer);
-    tile->takeIn(assured(counted()));
+    tile->takeIn(assured(counted(), "cut"));
     tile.reset();
     harness.run(1);
     EXPECT_EQ(completions, 2);
+    EXPECT_THAT(takeCompletionFaults(), ElementsAre("twice completed twice", "cut dropped its completion"));
 }
 
 TEST_F(TileViewsTest, LevelsBeyondTheBadgesGetTheNearest) {
