@@ -228,6 +228,7 @@ TEST_F(Fans, ADetailLineLeavesOutTheTilesThatDoNotShowItsFan) {
         {"[234m] [234m] [234m] EE 67m 8m", TripleChow, "234234234m"},
         {"[222m] [333m] [444m] EE 888m", ThreeShiftedPungs, "222333444m"},
         {"[123m] [123m] [789m] EE SSS", TerminalChows, "123789m"},
+        {"[123m] [345m] [456m] EE 56m 7m", ThreeShiftedChows, "345456567m"},
         {"[NNN] [SSS] [999m] EE 345m", TerminalPung, "SSS"},
         {"[2222m] (4444m) [678m] EE 67m 8m", MeldedKong, "2222m"},
         {"[2222m] (4444m) [678m] EE 67m 8m", ConcealedKong, "4444m"},

@@ -120,6 +120,7 @@ TEST_F(Judge, ListsTheWaitsOfEachDiscard) {
     EXPECT_THAT(waits("123m 456m 789m EE 23m R"), ElementsAre(Pair("R", "147m")));
     EXPECT_THAT(waits("[123m] [456m] [789m] EEE S W"), ElementsAre(Pair("S", "W"), Pair("W", "S")));
     EXPECT_THAT(waits("13579m ESWN RGB 22m"), IsEmpty());
+    EXPECT_THAT(waits("113355779m EE RR"), ElementsAre(Pair("", "9m"))) << "seven pairs";
     EXPECT_THAT(waits("[123m] [456m] [789m] EE 23p"), IsEmpty());
     EXPECT_THAT(waits("[123m] [456m] [789m] EEEE"), ElementsAre(Pair("", "E"))) << "a fifth copy counts";
 

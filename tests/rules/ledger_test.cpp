@@ -56,6 +56,14 @@ TEST(Ledger, RecordsNothingForADrawOrAnUnknownWinner) {
     EXPECT_EQ(ledger.GetPlayerScore(2), 0);
 }
 
+TEST(Ledger, ReDealsNothingWhenNoSeatLosesByTheType) {
+    // Seat 0 is in debt, but no win is there for it to scale down.
+    CScoreCalculator ledger = ledgerWith(false, {-5, 5});
+    ledger.AddScore(kAddedKongScore, 1, 0, 1);
+    EXPECT_NE(ledger.DealScore(kWinScore), CScoreCalculator::kRedealt);
+    EXPECT_THAT(ledger.entries(), ElementsAre(FieldsAre(kAddedKongScore, 1, 0, kTransfer, ElementsAre(0, 0))));
+}
+
 TEST(Ledger, AShortfallBecomesADebtThatLaterGainsPayOff) {
     CScoreCalculator ledger = ledgerWith(true, {100, 4});
     ledger.AddScore(0, winOf(0, 10), -1, 0, 1);

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <numeric>
 #include <random>
@@ -39,6 +41,20 @@ TEST(Splits, KnowHowFarAHandIsAndWhatItWaitsFor) {
         splitHands(countsOf(hand), splits);
         EXPECT_EQ(countWinDistance(splits), distance) << hand;
         EXPECT_EQ(findWinTiles(splits), setOf(waits)) << hand;
+    }
+}
+
+TEST(Valuation, AnEmptyWallCountsAsAWallOfPlenty) {
+    KindCounts unseen;
+    unseen.fill(3);
+    Splits splits;
+    splitHands(countsOf("1m 5m 9m E"), splits);
+    for (const auto& [wall, lone] : {std::pair{0, 3.0}, {1, 6.0}, {3, 4.0}}) {
+        for (const MELD_GROUP& split : splits) {
+            const Valuation::Values values = Valuation(unseen, wall).countValue(split);
+            EXPECT_TRUE(std::ranges::all_of(values, [](double value) { return std::isfinite(value); })) << wall;
+            EXPECT_DOUBLE_EQ(values[kindOf("E")], lone) << wall;
+        }
     }
 }
 

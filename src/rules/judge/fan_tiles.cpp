@@ -197,11 +197,16 @@ int CPublicJudge::ParseQingLong(const HURESULT& verdict, Lines& lines) const {
     return append(Fan::PureStraight, chowRun(verdict, mainSuit(), 0, kMeldSize, 3), lines);
 }
 
+// Chows that rise by one are looked for from every head before those that rise by two.
 int CPublicJudge::Parse1She3BuGao(const HURESULT& verdict, Lines& lines) const {
     const int suit = mainSuit();
-    int head = 0;
-    while (head < kChowHeads && shiftedChowStep(suit, head) == 0) ++head;
-    return append(Fan::ThreeShiftedChows, chowRun(verdict, suit, head, shiftedChowStep(suit, head), 3), lines);
+    for (int step : {1, 2}) {
+        for (int head = 0; head + 2 * step < kChowHeads; ++head) {
+            if (hasChowRun(suit, head, step, 3))
+                return append(Fan::ThreeShiftedChows, chowRun(verdict, suit, head, step, 3), lines);
+        }
+    }
+    return append(Fan::ThreeShiftedChows, {}, lines);
 }
 
 int CPublicJudge::Parse3AnKe(const HURESULT& verdict, Lines& lines) const {

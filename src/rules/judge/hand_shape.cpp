@@ -1,5 +1,7 @@
 #include "rules/judge/hand_shape.h"
 
+#include <bit>
+
 namespace rules {
 namespace {
 
@@ -38,16 +40,43 @@ bool HandShape::mayBeComplete() const {
     return isAllPairs() || isMeldsAndPair();
 }
 
-bool HandShape::mayBeCompleteWith(const STONE& stone) const {
-    // A tile needs its like or, in a suit, a direct neighbour.
-    const int shift = stone.what * kRankBits;
-    const std::uint64_t own = kRankMask << shift;
-    const std::uint64_t reach = isSuit(stone.color) ? own | own << kRankBits | own >> kRankBits : own;
-    if ((counts_[stone.color] & reach) == 0) return false;
+std::array<std::uint16_t, kColorCount> HandShape::completingRanks() const {
+    std::array<std::uint16_t, kColorCount> ranks{};
 
-    HandShape larger = *this;
-    larger.add(stone);
-    return larger.mayBeComplete();
+    // Seven pairs want the one kind of odd count.
+    int oddKinds = 0;
+    for (int color = 0; color < kColorCount; ++color) {
+        const std::uint64_t odd = counts_[color] & kOneOfEachRank;
+        oddKinds += std::popcount(odd);
+        if (odd != 0) ranks[color] = static_cast<std::uint16_t>(1U << std::countr_zero(odd) / kRankBits);
+    }
+    if (oddKinds != 1) ranks = {};
+
+    // Melds and a pair: the tile's colour takes the one pair or none, and every other colour is whole as it is.
+    bool whole[kColorCount];
+    int pairColors = 0;
+    int broken = 0;
+    for (int color = 0; color < kColorCount; ++color) {
+        const int left = sizes_[color] % kMeldSize;
+        pairColors += left == 2;
+        whole[color] = left == 0   ? splitsIntoMelds(counts_[color], isSuit(color))
+                       : left == 2 ? splitsAroundPair(counts_[color], isSuit(color))
+                                   : false;
+        broken += !whole[color];
+    }
+    for (int color = 0; color < kColorCount; ++color) {
+        const int left = (sizes_[color] + 1) % kMeldSize;
+        const int otherPairs = pairColors - (sizes_[color] % kMeldSize == 2);
+        const bool othersWhole = broken == !whole[color];
+        if (left == 1 || otherPairs != (left == 2 ? 0 : 1) || !othersWhole) continue;
+        for (int what = 0; what < ranksOf(color); ++what) {
+            const std::uint64_t counts = counts_[color] + (std::uint64_t{1} << what * kRankBits);
+            const bool fits =
+                left == 0 ? splitsIntoMelds(counts, isSuit(color)) : splitsAroundPair(counts, isSuit(color));
+            if (fits) ranks[color] |= static_cast<std::uint16_t>(1U << what);
+        }
+    }
+    return ranks;
 }
 
 bool HandShape::isMeldsAround(const STONE& pair) const {

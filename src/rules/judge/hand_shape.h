@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -15,8 +16,9 @@ public:
 
     /// False only when the tiles form neither melds and a pair nor seven pairs.
     bool mayBeComplete() const;
-    /// The same for the hand with one tile more.
-    bool mayBeCompleteWith(const STONE& stone) const;
+    /// For each colour, the ranks, a bit each, of the tiles with one of which more the hand may be complete. The
+    /// colours that such a tile leaves alone are looked at once for all of them.
+    std::array<std::uint16_t, kColorCount> completingRanks() const;
     /// Whether the hand is melds once a pair of that tile, which it holds, is taken out.
     bool isMeldsAround(const STONE& pair) const;
 

@@ -197,7 +197,9 @@ private:
     int fillWildLeaf(int exposed, HURESULT& trial, HURESULT& best);
     int keepIfBetter(HURESULT& trial, HURESULT& best);
     std::span<Wait> possibleWaits(std::span<const STONE> held, Wait* storage) const;
-    void tryWait(CHECKPARAM& question, Wait& wait);
+    static Tiles withTile(std::span<const STONE> sorted, const STONE& tile);
+    /// `sortedRest` holds the other tiles in order, or nothing when one is wild.
+    void tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, Wait& wait);
 
     // What the checks and the details read of the verdict being scored. Whatever is out of range counts 0.
 

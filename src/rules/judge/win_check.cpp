@@ -191,16 +191,24 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
     Wait storage[kKindCount];
     std::span<Wait> waits;
     const STONE first = question.stones[0];
+    const bool anyWild = holdsWild(stonesOf(question));
+    STONE sorted[kFullHandSize];
+    std::ranges::copy(stonesOf(question), sorted);
+    STONE rest[kFullHandSize];
     for (int slot = 0; slot < (oneShort ? 1 : question.stoneCount); ++slot) {
         const STONE discard = question.stones[slot];
         if (IsHun(discard)) continue;
         const bool newKind = slot == 0 || !IsSameStone(discard, question.stones[slot - 1]);
         question.stones[slot] = first;
-        if (newKind) waits = possibleWaits(stonesOf(question).subspan(1), storage);
+        if (newKind) {
+            waits = possibleWaits(stonesOf(question).subspan(1), storage);
+            std::copy(sorted + slot + 1, sorted + question.stoneCount, std::copy(sorted, sorted + slot, rest));
+        }
 
         tagCallInfo entry{discard.id};
+        const std::span<const STONE> sortedRest(rest, anyWild ? 0 : question.stoneCount - 1);
         for (Wait& wait : waits) {
-            tryWait(question, wait);
+            tryWait(question, sortedRest, wait);
             if (wait.answer == kWins) entry.wins[entry.winCount++] = {wait.tile.id, wait.points};
             answer = std::min(answer, wait.answer);
         }
@@ -214,20 +222,33 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
 /// The kinds of the two-player set that may complete the tiles held.
 std::span<CPublicJudge::Wait> CPublicJudge::possibleWaits(std::span<const STONE> held, Wait* storage) const {
     const bool anyWild = holdsWild(held);
-    const HandShape shape(held);
+    const auto completing = HandShape(held).completingRanks();
     Wait* end = storage;
     for (int color : {kCharacters, kWinds, kDragons}) {
         for (const STONE& kind : std::span(kKindTable).subspan(GetValue(color, 0), ranksOf(color))) {
-            if ((anyWild || shape.mayBeCompleteWith(kind)) && !IsHun(kind)) *end++ = {kind, Wait::kUntried};
+            const bool completes = (completing[color] >> kind.what & 1) != 0;
+            if ((anyWild || completes) && !IsHun(kind)) *end++ = {kind, Wait::kUntried};
         }
     }
     return {storage, end};
 }
 
+/// Without wild tiles, Sort puts the tile in slot 0 before the others of its kind, since it looks for the greatest
+/// from the top. Where the other copies go decides nothing, for only the winning tile's id is looked for.
+CPublicJudge::Tiles CPublicJudge::withTile(std::span<const STONE> sorted, const STONE& tile) {
+    const auto keyOf = [](const STONE& stone) { return tileId(stone.color, stone.what, 0); };
+    const auto place = std::ranges::lower_bound(sorted, keyOf(tile), {}, keyOf);
+    Tiles tiles{.naturals = static_cast<int>(sorted.size()) + 1};
+    STONE* const end = std::copy(sorted.begin(), place, tiles.stones);
+    *end = tile;
+    std::copy(place, sorted.end(), end + 1);
+    return tiles;
+}
+
 /// After discarding another copy of the same kind, the verdict differs only if the winning tile sorts elsewhere.
-void CPublicJudge::tryWait(CHECKPARAM& question, Wait& wait) {
+void CPublicJudge::tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, Wait& wait) {
     question.stones[0] = wait.tile;
-    const Tiles tiles = sortedHand(question);
+    const Tiles tiles = sortedRest.empty() ? sortedHand(question) : withTile(sortedRest, wait.tile);
     const auto place = std::ranges::find(tiles.stones, wait.tile.id, &STONE::id) - tiles.stones;
     if (place == wait.place) return;
     HURESULT verdict;

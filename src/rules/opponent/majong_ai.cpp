@@ -49,10 +49,11 @@ int winCountBound(const KindCounts& counts, const KindCounts& unseen) {
     std::vector<STONE> stones;
     for (int kind = 0; kind < kSetKinds; ++kind)
         stones.insert(stones.end(), counts[kind], stoneOfId(idOfKind(kind, 1)));
-    const HandShape shape(stones);
+    const auto completing = HandShape(stones).completingRanks();
     int bound = 0;
     for (int kind = 0; kind < kSetKinds; ++kind) {
-        if (shape.mayBeCompleteWith(stoneOfId(idOfKind(kind, 1)))) bound += std::max(unseen[kind], 0);
+        const STONE tile = stoneOfId(idOfKind(kind, 1));
+        if ((completing[tile.color] >> tile.what & 1) != 0) bound += std::max(unseen[kind], 0);
     }
     return bound;
 }
