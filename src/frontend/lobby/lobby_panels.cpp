@@ -1,5 +1,7 @@
 #include "frontend/lobby/lobby_panels.h"
 
+#include <utility>
+
 #include "engine/actions.h"
 #include "engine/clock.h"
 #include "framework/runtime/format_text.h"
@@ -116,6 +118,8 @@ void BuyActionLayer::onHelpBoxTimerUpdatedFunc(const Parameters& parameters, con
 
 void BuyActionLayer::onPlayerLoginFinished(const Parameters&, const Completion& completion) {
     Quillmere::callFunctionAsync(completion);
+    // A later login in the same visit, after a round's result or a purchase, would take the time away off again.
+    if (std::exchange(timeAwayCounted_, true)) return;
     const double away = engine::Clock::wall() - _timeOfLeft;
     if (away > _seconds) {
         postGameRequest(RequestType_RequestHelpBoxTimer);

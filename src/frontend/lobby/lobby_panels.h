@@ -47,6 +47,9 @@ private:
     void onTimer(float elapsed);
     void onTimeOut();
 
+    /// The first login of a visit has taken the time away off the count-down, which has been running since.
+    bool timeAwayCounted_ = false;
+
     // The count-down goes on between visits to the lobby.
     static inline float _seconds = 0;
     static inline double _timeOfLeft = 0;

@@ -61,6 +61,22 @@ TEST_F(CoinsInLobby, TheBoxPaysAndCountsDownAlsoWhileThePlayerIsAway) {
     EXPECT_EQ(countDown(), "");
 }
 
+TEST_F(CoinsInLobby, TheTimeAwayIsTakenOffTheCountDownOnlyOnce) {
+    ASSERT_TRUE(player.enterLobby() && game.tap("baoXiang") && game.waitForText("5分") && player.waitForLobby());
+    lobby.onPacket(LobbyCommand::kFreeChargeInfo, nullptr);
+    ASSERT_TRUE(game.tap("back") && game.waitForScene(sceneName::kHomePage));
+    engine::Clock::advance(60);
+    ASSERT_TRUE(player.enterLobby() && game.waitForText("3分", 5)) << countDown();
+    game.run(60);
+
+    // The result of a round abandoned elsewhere logs the player in again.
+    lobby.sayCoins();
+    ASSERT_TRUE(waitForWords("GetRoom"));
+    game.run(2);
+    EXPECT_TRUE(countDown().starts_with("2分")) << countDown();
+    EXPECT_FALSE(game.button("baoXiang"));
+}
+
 TEST_F(CoinsInLobby, APennilessPlayerIsOfferedFreeCoinsAndThenGetsToATable) {
     servers.wallet.setCoins(0);
     ASSERT_TRUE(player.enterLobby());
