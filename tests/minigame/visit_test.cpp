@@ -170,6 +170,19 @@ TEST_F(Visit, TooFewCoinsLeadToTheRechargeCentreAndAPurchaseLogsInAgain) {
     expectRestWith(6'000'000 - 50'000);
 }
 
+TEST_F(Visit, TheMachineSlidesAwayUnderItsRechargeCentreAndBack) {
+    ASSERT_TRUE(player.enter());
+    const engine::Point goPlace = game.button("goButton")->worldBoundingBox().center();
+    ASSERT_TRUE(game.tap("charge") && game.waitForDialog("chargeCenter"));
+    game.run(1);
+    EXPECT_FALSE(game.button("goButton"));
+    ASSERT_TRUE(game.tap("delayclose"));
+    game.run(1);
+    ASSERT_TRUE(game.button("goButton"));
+    EXPECT_NEAR(game.button("goButton")->worldBoundingBox().center().y, goPlace.y, 0.5f);
+    ASSERT_TRUE(player.startSpin(MiniGameServer::kNoWin));
+}
+
 TEST_F(Visit, APurchaseThatEndsInMidSpinWaitsForTheWinToBeCollected) {
     ASSERT_TRUE(player.enter() && player.startSpin(MiniGameServer::kLeastLine));
     postGameRequest(RequestType_XyranRechargeResult, {key::kRechargeResult(0)});
