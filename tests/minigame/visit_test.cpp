@@ -119,6 +119,15 @@ TEST_F(Visit, TheServerMayCloseTheGameAfterWhichItsStageDoesNothing) {
     EXPECT_FALSE(stage->processRequest(makeRequest(RequestType_ZarloClose)));
 }
 
+TEST_F(Visit, LeavingDuringANewLoginConnectsNoMore) {
+    ASSERT_TRUE(player.enter());
+    postGameRequest(RequestType_ZarloReLogin);
+    postGameRequest(RequestType_ZarloClose);
+    expectBackHome();
+    game.run(2);
+    EXPECT_EQ(server.connectionsAccepted(), 1u);
+}
+
 TEST_F(Visit, NewsAndAnswersWithoutABalanceChangeNothing) {
     ASSERT_TRUE(player.enter());
     server.say(kAckTipMessage, zarlo::AckTipMessage());
