@@ -62,6 +62,24 @@ TEST_F(Visit, ARefusalDuringTheLogoStillSendsThePlayerHome) {
     expectSentHomeWith("今天不开门 %1% %s", 1.5f);
 }
 
+TEST_F(Visit, TheMachinesButtonsWaitForItsLogoToGo) {
+    ASSERT_TRUE(player.knock() && game.waitForScene(support::MachinePlayer::kScene));
+    ASSERT_TRUE(game.runUntil([this] { return server.count(kReqOpenZarlo) == 1; }, 1));
+    ASSERT_TRUE(player.scene().getEffectLayer()->isLogoShowing());
+    for (const char* tag : {"goButton", "addButton", "autoFuncReverseButton", "help", "record", "charge", "back"}) {
+        const engine::MenuItem* button = game.button(tag);
+        ASSERT_TRUE(button) << tag;
+        game.tap(button->worldBoundingBox().center());
+    }
+    EXPECT_TRUE(player.scene().getEffectLayer()->isLogoShowing()) << "the presses came in time";
+    ASSERT_TRUE(player.waitUntilOpen());
+    EXPECT_EQ(server.count(kReqChipIn), 0u);
+    EXPECT_EQ(player.controls().chips(), kStake);
+    EXPECT_FALSE(player.controls().isAuto());
+    EXPECT_EQ(game.dialogName(), "");
+    expectRestWith(kCoins);
+}
+
 TEST_F(Visit, AServerThatCannotBeReachedSendsThePlayerHome) {
     server.stopListening();
     ASSERT_TRUE(player.knock() && game.waitForScene(support::MachinePlayer::kScene));
