@@ -167,6 +167,31 @@ TEST_F(Play, ALostDoubleThatTheCoinsDoNotCoverEndsTheDoubleUp) {
     ASSERT_TRUE(game.tap("twoButton") && player.pick(false));
     expectRestWith(kCoins - kStake - win);
     EXPECT_EQ(server.count(kReqCharge), 0u);
+
+    ASSERT_TRUE(player.winSpin() && player.pick(true));
+    EXPECT_EQ(server.last<zarlo::ReqBet>(kReqBet).bettype(), 1) << "the lost double-up's multiple is forgotten";
+}
+
+TEST_F(Play, EachMultipleIsChosenByOneButtonAndClearedByTheOther) {
+    const struct {
+        const char* plain;
+        const char* chosen;
+        int multiple;
+    } folds[] = {{"twoButton", "twoButtonReverse", 2},
+                 {"threeButton", "threeButtonReverse", 3},
+                 {"fiveButton", "fiveButtonReverse", 5}};
+    ASSERT_TRUE(player.winSpin());
+    const Coins coins = player.controls().coins();
+    for (const auto& [plain, chosen, multiple] : folds) {
+        ASSERT_TRUE(game.tap(plain));
+        EXPECT_EQ(multipleOf(player.controls().fold()), multiple);
+        EXPECT_EQ(player.controls().coins(), coins - (multiple - 1) * kWin) << plain;
+        ASSERT_TRUE(game.tap(chosen));
+        EXPECT_EQ(player.controls().fold(), foldKind::None);
+        EXPECT_EQ(player.controls().coins(), coins) << chosen;
+    }
+    ASSERT_TRUE(game.tap("fiveButton") && player.pick(true));
+    EXPECT_EQ(server.last<zarlo::ReqBet>(kReqBet).bettype(), 5);
 }
 
 TEST_F(Play, TenSecondsWithoutAPickCollect) {

@@ -62,6 +62,24 @@ TEST_F(Visit, ARefusalDuringTheLogoStillSendsThePlayerHome) {
     expectSentHomeWith("今天不开门 %1% %s", 1.5f);
 }
 
+TEST_F(Visit, TheMachinesButtonsWaitForItsLogoToGo) {
+    ASSERT_TRUE(player.knock() && game.waitForScene(support::MachinePlayer::kScene));
+    ASSERT_TRUE(game.runUntil([this] { return server.count(kReqOpenZarlo) == 1; }, 1));
+    ASSERT_TRUE(player.scene().getEffectLayer()->isLogoShowing());
+    for (const char* tag : {"goButton", "addButton", "autoFuncReverseButton", "help", "record", "charge", "back"}) {
+        const engine::MenuItem* button = game.button(tag);
+        ASSERT_TRUE(button) << tag;
+        game.tap(button->worldBoundingBox().center());
+    }
+    EXPECT_TRUE(player.scene().getEffectLayer()->isLogoShowing()) << "the presses came in time";
+    ASSERT_TRUE(player.waitUntilOpen());
+    EXPECT_EQ(server.count(kReqChipIn), 0u);
+    EXPECT_EQ(player.controls().chips(), kStake);
+    EXPECT_FALSE(player.controls().isAuto());
+    EXPECT_EQ(game.dialogName(), "");
+    expectRestWith(kCoins);
+}
+
 TEST_F(Visit, AServerThatCannotBeReachedSendsThePlayerHome) {
     server.stopListening();
     ASSERT_TRUE(player.knock() && game.waitForScene(support::MachinePlayer::kScene));
@@ -119,6 +137,15 @@ TEST_F(Visit, TheServerMayCloseTheGameAfterWhichItsStageDoesNothing) {
     EXPECT_FALSE(stage->processRequest(makeRequest(RequestType_ZarloClose)));
 }
 
+TEST_F(Visit, LeavingDuringANewLoginConnectsNoMore) {
+    ASSERT_TRUE(player.enter());
+    postGameRequest(RequestType_ZarloReLogin);
+    postGameRequest(RequestType_ZarloClose);
+    expectBackHome();
+    game.run(2);
+    EXPECT_EQ(server.connectionsAccepted(), 1u);
+}
+
 TEST_F(Visit, NewsAndAnswersWithoutABalanceChangeNothing) {
     ASSERT_TRUE(player.enter());
     server.say(kAckTipMessage, zarlo::AckTipMessage());
@@ -168,6 +195,19 @@ TEST_F(Visit, TooFewCoinsLeadToTheRechargeCentreAndAPurchaseLogsInAgain) {
     EXPECT_EQ(server.connectionsAccepted(), 2u);
     ASSERT_TRUE(game.tap("delayclose") && player.startSpin(MiniGameServer::kNoWin));
     expectRestWith(6'000'000 - 50'000);
+}
+
+TEST_F(Visit, TheMachineSlidesAwayUnderItsRechargeCentreAndBack) {
+    ASSERT_TRUE(player.enter());
+    const engine::Point goPlace = game.button("goButton")->worldBoundingBox().center();
+    ASSERT_TRUE(game.tap("charge") && game.waitForDialog("chargeCenter"));
+    game.run(1);
+    EXPECT_FALSE(game.button("goButton"));
+    ASSERT_TRUE(game.tap("delayclose"));
+    game.run(1);
+    ASSERT_TRUE(game.button("goButton"));
+    EXPECT_NEAR(game.button("goButton")->worldBoundingBox().center().y, goPlace.y, 0.5f);
+    ASSERT_TRUE(player.startSpin(MiniGameServer::kNoWin));
 }
 
 TEST_F(Visit, APurchaseThatEndsInMidSpinWaitsForTheWinToBeCollected) {

@@ -1,5 +1,6 @@
 #include "XKit/XyranProtocol/protocol/command_ids.h"
 #include "support/machine/machine_player.h"
+#include "support/recording_shell/recording_shell.h"
 #include "tour/tour.h"
 
 namespace {
@@ -81,6 +82,16 @@ TOUR_WALK(miniGameTooFewCoins) {
     tour.shootAfter(kSettleTime, "guide");
     REQUIRE(tour.tap("quickCharge") && tour.waitForDialog("chargeCenter"));
     tour.shootAfter(1, "recharge");
+}
+
+// A carrier's card pays by the phone bill at one touch.
+TOUR_WALK(miniGameByPhoneBill) {
+    MachinePlayer player(tour, support::PlatformServer::kStartingCoins);
+    REQUIRE(player.knock());
+    support::RecordingShell phone(tour.shell());
+    phone.answer("isKQCard", 1);
+    REQUIRE(player.waitUntilOpen() && tour.waitForDialog("chargeGuide"));
+    tour.shootAfter(kSettleTime, "guide");
 }
 
 TOUR_WALK(miniGameLostTooMuch) {

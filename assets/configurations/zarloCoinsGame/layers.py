@@ -42,8 +42,10 @@ def button(tag, frame, x, y, disabled=None, **properties):
     return {"tag": tag, "sprite": images, "properties": {"position": point(x, y), "delay": 0.3, **properties}}
 
 
-def figure(name, x, y, scale=1.0):
-    return {f"{name}NumPosition": point(x, y), f"{name}NumScale": scale, f"{name}NumFontIndex": GOLD_GLYPHS}
+def figure(name, x, y, scale=1.0, widest=None):
+    """Where a number ends or starts, how large it is drawn, and the width that it is narrowed to when longer."""
+    width = {f"{name}NumAreaLength": widest} if widest else {}
+    return {f"{name}NumPosition": point(x, y), f"{name}NumScale": scale, f"{name}NumFontIndex": GOLD_GLYPHS, **width}
 
 
 def lamp_places(left=31, bottom=100, right=769, top=406, radius=18):
@@ -110,7 +112,7 @@ def controls():
             *fold_buttons(),
             button("collectMoneyButton", "collect", 694, 38),
         ]],
-        "constants": {**figure("cardTotal", 413, 28, 0.8), **figure("coins", 384, 439, 0.9), **figure("chips", 238, 25),
+        "constants": {**figure("cardTotal", 413, 28, 0.8), **figure("coins", 384, 439, 0.9, 116), **figure("chips", 238, 26, 0.85),
                       "maxHeadNameLength": 96, **ladder()},
     }
 
@@ -129,7 +131,7 @@ def reels():
     for number, (_, key, multiple) in enumerate(PAY_LINES, 1):
         y = 137 + 29 * (number - 1)
         objects.append(sprite(f"pay_row{number}", 620, y, f"listItem{number}"))
-        constants.update({key: multiple, **figure(f"listItem{number}", 728, y - 10, 0.7)})
+        constants.update({key: multiple, **figure(f"listItem{number}", 728, y - 10, 0.7, 88)})
     return {"class": "ZarloCoinsGameStartLayer", "objects": objects, "constants": constants}
 
 

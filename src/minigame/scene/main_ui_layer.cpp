@@ -101,7 +101,7 @@ void ZarloCoinsGameMainUILayer::enterPrizePanel() {
 
 void ZarloCoinsGameMainUILayer::showCoins(Coins coins, bool animated) {
     coins_ = coins;
-    coinsNumLabel_.setScoreEx(coins_, animated);
+    showAmount(coinsNumLabel_, "coins", coins_, animated);
 }
 
 void ZarloCoinsGameMainUILayer::showBalance() {

@@ -64,7 +64,8 @@ void ZarloCoinsGameStartLayer::show() {
 
 void ZarloCoinsGameStartLayer::refreshListItemNumValues() {
     for (int row = 0; row < kPayRowCount; ++row) {
-        listItemLabels_[row].setScoreEx(saturatedProduct(controls().chips(), constants().get(kMultipleKeys[row], 0)));
+        showAmount(listItemLabels_[row], rowName(row),
+                   saturatedProduct(controls().chips(), constants().get(kMultipleKeys[row], 0)));
     }
 }
 

@@ -48,6 +48,11 @@ void ZarloLayer::initScoreLabel(ScoreLabel& label, const std::string& name, Scor
                                .style = constants().get(name + "NumFontIndex", 0)});
 }
 
+void ZarloLayer::showAmount(ScoreLabel& label, const std::string& name, std::int64_t amount, bool animated) {
+    label.setScoreEx(amount, animated);
+    label.shrinkToWidth(constants().get(name + "NumAreaLength", 0.0f));
+}
+
 void ZarloLayer::startObject(std::string_view name, const ActionRef& action) {
     setObjectVisible(name, true);
     if (Node* object = objectByName(name)) restart(*object, action);

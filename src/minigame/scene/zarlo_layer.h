@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,8 @@ protected:
     /// Sets a label up from the constants "<name>NumPosition", "<name>NumScale" and "<name>NumFontIndex".
     void initScoreLabel(ScoreLabel& label, const std::string& name, ScoreAlignmentType alignment,
                         bool abbreviate = true);
+    /// Shows an amount on such a label, narrowed to the constant "<name>NumAreaLength" where it would be wider.
+    void showAmount(ScoreLabel& label, const std::string& name, std::int64_t amount, bool animated = false);
 
     /// Shows an object, doing this and nothing else.
     void startObject(std::string_view name, const engine::ActionRef& action);
