@@ -143,6 +143,6 @@ void OpponentDecisions(benchmark::State& state) {
     state.counters["slowest_ms"] = slowest * 1e3;
 }
 BENCHMARK(OpponentDecisions)->Arg(kSetKinds)->Iterations(100'000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(OpponentDecisions)->Arg(kSuitRanks)->Iterations(5'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OpponentDecisions)->Arg(kSuitRanks)->Iterations(100'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
