@@ -9,6 +9,11 @@ GameModeType currentGameMode = GameModeType_Online;
 
 }  // namespace
 
+const std::array<const char*, GameModeType_SinglePlayer + 1> GameModeType_Desc = {
+    "GameModeType_Online",
+    "GameModeType_SinglePlayer",
+};
+
 GameModeType getCurrentGameMode() {
     return currentGameMode;
 }

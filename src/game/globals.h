@@ -2,11 +2,15 @@
 
 // The process-wide flags and edition values that the stages and the screens share.
 
+#include <array>
 #include <string>
 
 namespace Mahjong {
 
 enum GameModeType { GameModeType_Online, GameModeType_SinglePlayer };
+
+/// The names of the game modes, by value.
+extern const std::array<const char*, GameModeType_SinglePlayer + 1> GameModeType_Desc;
 
 GameModeType getCurrentGameMode();
 void setCurrentGameModeType(GameModeType mode);

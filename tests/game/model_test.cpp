@@ -42,6 +42,92 @@ TEST_F(ModelTest, AMeldTakesOnlyItsOwnTilesFromAHiddenHand) {
     EXPECT_EQ(data(1).takeDownGroups.size(), 4) << "the added kong replaces its triplet";
 }
 
+TEST_F(ModelTest, AMeldFromTheWireTakesItsKindItsOwnersAndFourTilesAtMost) {
+    const std::pair<int, TileGroupType> kinds[] = {{1, Sequence},      {2, Triplet},   {3, Pair},   {4, ExposedKong},
+                                                   {5, ConcealedKong}, {9, AddedKong}, {6, Invalid}};
+    for (const auto& [style, type] : kinds) {
+        VLStoneGroup group;
+        group.set_ngroupstyle(style);
+        EXPECT_EQ(TileGroupInfo::tileGroupInfoFromStoneGroup(group, 0)->type(), type) << style;
+    }
+
+    deal(1, {0x23});
+    VLStoneGroup group;
+    group.set_ngroupstyle(1);
+    for (const int id : {0x23, 0x01, 0x11, 0x01, 0x12, 0x21}) group.add_asstone()->set_nid(id);
+    const TileGroupPtr meld = TileGroupInfo::tileGroupInfoFromStoneGroup(group, 0);
+    EXPECT_THAT(idsOf(meld->tiles()), ElementsAre(0x01, 0x11, 0x12, 0x23)) << "no repeat, no fifth, in order";
+    EXPECT_THAT(seatsOf(meld), ElementsAre(0, 0, 0, 1)) << "a tile that the opponent held is the opponent's";
+
+    TileGroupInfo unseen;
+    for (int copy = 0; copy < 4; ++copy) EXPECT_TRUE(unseen.addTile(tile(kHidden)));
+    EXPECT_FALSE(unseen.addTile(tile(kHidden)));
+}
+
+TEST_F(ModelTest, ARoundsTilesFollowTheDealTheDiscardsAndTheTitles) {
+    PlayerInfo& me = *localPlayer();
+    me.setSeat(kNoSeat);
+    EXPECT_EQ(me.seat, 0);
+    me.updateTitles(0x4005 | 0x8000);
+    EXPECT_THAT(me.titles, ElementsAre(0, 2, 14));
+
+    std::vector<int> dealt = {0x81, 0x01, 0x11, 0x21, 0x31, 0x41, 0x51, 0x61, 0x71, 0x02, 0x12, 0x22, 0x32};
+    deal(0, dealt);
+    EXPECT_EQ(data(0).lastTakenTile, nullptr);
+    dealt.push_back(0x42);
+    deal(0, dealt);
+    EXPECT_EQ(data(0).lastTakenTile->ID(), 0x42);
+    EXPECT_EQ(data(0).handTiles.front()->ID(), 0x81) << "the local hand keeps the order of the deal";
+    data(0).thrownTile(tile(0x99));
+    EXPECT_THAT(data(0).thrownTiles, IsEmpty()) << "a tile that the hand does not hold";
+
+    deal(1, std::vector(13, kHidden));
+    data(1).thrownTile(tile(0x31, 1));
+    EXPECT_EQ(data(1).handTiles.size(), 12);
+    EXPECT_EQ(data(1).lastThrownTile->ID(), 0x31);
+}
+
+TEST_F(ModelTest, AReadyHandRecordKeepsTheFirstFanCountOfATile) {
+    VLReqMahJongCheckTing_VLMahJongCallInfo record;
+    record.set_ndiscardtileid(0x81);
+    for (const auto& [tileId, fans] : {std::pair{0x01, 8}, {0x301, 2}, {0x02, 16}}) {
+        auto& entry = *record.add_ascalltileinfo();
+        entry.set_ncalltileid(tileId);
+        entry.set_nfans(fans);
+    }
+    record.mutable_ascalltileinfo(2)->set_ncalltileid(0x01);
+    const auto info = TingTileInfo::infoWithMessage(record);
+    EXPECT_EQ(info->discardTile->ID(), 0x81);
+    std::vector<std::pair<int, int>> waits;
+    for (const auto& win : info->winTiles) waits.emplace_back(win->tile->ID(), win->fans);
+    EXPECT_THAT(waits, ElementsAre(std::pair(0x01, 8), std::pair(0x301, 2)));
+}
+
+TEST_F(ModelTest, AChannelAdmitsByLevelOrByCoinsOnceOpen) {
+    struct Case {
+        bool open;
+        int lowLevel;
+        Coins lowScore;
+        int level;
+        Coins coins;
+        bool admitted;
+    };
+    const Case cases[] = {
+        {false, 0, 0, 9, 9'000, false},   {true, 0, 1'000, 0, 0, true}, {true, 3, 1'000, 2, 999, false},
+        {true, 3, 1'000, 2, 1'000, true}, {true, 3, 1'000, 3, 0, true},
+    };
+    for (const Case& each : cases) {
+        ChannelInfo channel;
+        channel.isOpen = each.open;
+        channel.lowLevel = each.lowLevel;
+        channel.lowScore = each.lowScore;
+        const auto player = std::make_shared<PlayerInfo>();
+        player->level = each.level;
+        player->coins = each.coins;
+        EXPECT_EQ(channel.canJoin(player), each.admitted) << each.lowLevel << " " << each.level << " " << each.coins;
+    }
+}
+
 TEST_F(ModelTest, AnOfferKeepsOnlyWhatTheHandAllows) {
     using enum ServerRequestType;
     const auto offer = [](ServerRequestType mask, int seat = 0) {

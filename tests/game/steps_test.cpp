@@ -107,5 +107,47 @@ TEST_F(StepsTest, ATingIsShownAfterItsDiscardAndOnlyTheFirstTurnsIsOfType2) {
     EXPECT_EQ(messageOf<VLAckMahJongCall>(AckTingCommand(0, 9, 0x01))->ncalltype(), 1);
 }
 
+TEST_F(StepsTest, ATableKeepsItsBankerAcrossRoundsAndStaysForAnUnknownChannel) {
+    WaitingSteps::setBanker(0, 2, 6);
+    WaitingSteps::setBanker(5, 1, 1);
+    EXPECT_EQ(std::pair(currentGame()->bankerSeat(), currentGame()->bankerDices()), std::pair(0, Dices(6, 2)));
+
+    currentGame()->setLastGameResult(std::make_shared<GameResultInfo>());
+    WaitingSteps::setDice(3, 4);
+    EXPECT_EQ(currentGame()->lastGameResult(), nullptr);
+    EXPECT_EQ(std::pair(currentGame()->bankerSeat(), currentGame()->dices()), std::pair(0, Dices(3, 4)));
+
+    const GameInfoPtr table = currentGame();
+    EXPECT_FALSE(gameContext().createNewGameInfo(99));
+    EXPECT_EQ(currentGame(), table);
+}
+
+TEST_F(StepsTest, GettingReadyEndsTrustModeAndSaysWhetherItIsTheLocalPlayer) {
+    for (const int seat : {0, 1}) {
+        data(seat).inTrustMode = true;
+        run([&](Completion done) { WaitingSteps::onPlayGetReady(seat, done); });
+        EXPECT_TRUE(seatedPlayer(seat)->isReady);
+        EXPECT_FALSE(data(seat).inTrustMode);
+        EXPECT_EQ(screen->last(NotificationType_PlayerGetReady, key::kIsLocalPlayer), seat == 0);
+    }
+}
+
+TEST_F(StepsTest, CommandsLeaveUnsetWhatTheTableCannotName) {
+    EXPECT_EQ(RestoredCommand().getPacket(), nullptr);
+    EXPECT_EQ(RestoredCommand().messageId(), 0x301C);
+    EXPECT_EQ(messageOf<VLReqMahJongDiscardTile>(ReqThrowTileCommand(0, 9, kHiddenTileId))->ntileid(), -1)
+        << "the 32-bit id is sign-extended";
+
+    const auto kong = [&](TileGroupType type) {
+        return messageOf<VLReqMahJongGang>(ReqGangCommand(0, 9, *meld(type, {0x81, 0x82, 0x83, 0x84})));
+    };
+    const auto added = kong(TileGroupType::AddedKong);
+    EXPECT_EQ(std::tuple(added->has_ngangtype(), added->ngangtype(), added->has_ntileid()), std::tuple(true, 2, false))
+        << "no triplet to add to";
+    const auto pair = kong(TileGroupType::Pair);
+    EXPECT_FALSE(pair->has_ngangtype() || pair->has_ntileid());
+    EXPECT_THAT(pair->pngangtileid(), ElementsAre(0x81, 0x82, 0x83, 0x84));
+}
+
 }  // namespace
 }  // namespace Mahjong

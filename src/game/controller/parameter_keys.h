@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/controller/parameters.h"
+#include "game/globals.h"
 #include "game/model/types.h"
 
 namespace Mahjong {
@@ -38,6 +39,7 @@ namespace key {
 inline constexpr ParameterKey<bool> kSceneIsEnter{"@#scene_is_enter"};
 /// On entering, the scene that was left; on leaving, the scene that comes next.
 inline constexpr ParameterKey<std::string> kLastOrNextScene{"@#lastornext_scene"};
+inline constexpr ParameterKey<std::string> kSceneName{"@#scene_name"};
 
 // One key, read according to the request or notification.
 inline constexpr ParameterKey<LoginResultType> kLoginResult{"@#xyran_login_result"};
@@ -51,6 +53,14 @@ inline constexpr ParameterKey<LeaveGameType> kLeaveGameType{kAnswerTile.text()};
 inline constexpr ParameterKey<ReturnTarget> kReturnTarget{kAnswerTile.text()};
 inline constexpr ParameterKey<int> kPreviousLevel{kAnswerTile.text()};
 
+// Facts of the login and the servers. The model holds them, so no stage of this client passes them.
+inline constexpr ParameterKey<GameModeType> kGameMode{"@#parameter_game_mode"};
+inline constexpr ParameterKey<std::string> kServerAddress{"@#parameter_server_address"};
+inline constexpr ParameterKey<int> kServerPort{"@#parameter_server_port"};
+inline constexpr ParameterKey<std::string> kAccountName{"@#parameter_username"};
+inline constexpr ParameterKey<std::string> kRoleName{"@#parameter_rolename"};
+inline constexpr ParameterKey<std::string> kCertification{"@#parameter_certification"};
+
 inline constexpr ParameterKey<int> kChannelId{"@#parameter_channel_id"};
 inline constexpr ParameterKey<ServerRequestType> kRequestType{"@#parameter_request_type"};
 inline constexpr ParameterKey<DoubleRequestType> kDoubleRequestType{"@#parameter_double_request_type"};
@@ -58,6 +68,9 @@ inline constexpr ParameterKey<bool> kIsAgree{"@#parameter_is_agree"};
 inline constexpr ParameterKey<int> kTitleId{"@#parameter_title_id"};
 inline constexpr ParameterKey<bool> kIsSuccessful{"@#parameter_is_successful"};
 inline constexpr ParameterKey<int> kErrorCode{"@#parameter_error_code"};
+/// A lobby message's text and kind; the lobby's messages reach the screens as notifications of their own.
+inline constexpr ParameterKey<std::string> kLobbyMessage{"@#parameter_lobby_message"};
+inline constexpr ParameterKey<bool> kLobbyMessageIsWarning{"@#parameter_lobby_message_is_warning"};
 inline constexpr ParameterKey<bool> kIsLocalPlayer{"@#parameter_lobby_message_is_local_player"};
 inline constexpr ParameterKey<int> kPlayerSeat{"@#parameter_game_player_seat"};
 inline constexpr ParameterKey<Dices> kDices{"@#parameter_game_dices"};
