@@ -165,6 +165,17 @@ TEST_F(Login, AWrongPasswordIsNotRememberedEvenWhenAnotherLoginSucceedsMeanwhile
     EXPECT_EQ(RememberedLogins(ELoginType::Veloran).getUserInfo(1), SUserInfo{});
 }
 
+TEST_F(Login, TheAccountIsRememberedAsSentAndThenNamedAsAnswered) {
+    ACKQuickConn reply = server.loginReply;
+    reply.set_username("ann@platform");
+    reply.set_rolename("Ann");
+    server.alwaysAnswer(Command::kLogin, reply);
+    logIn("ann", "pw");
+    EXPECT_EQ(RememberedLogins(ELoginType::Veloran).getUserInfo(0), (SUserInfo{"ann", "pw"}));
+    EXPECT_EQ(natives::getUserName(), "ann@platform");
+    EXPECT_EQ(natives::getRoleName(0), "Ann");
+}
+
 TEST_F(Login, APasswordIsNeverRememberedAsAnOpenIdWhenAnAutomaticLoginComesBetween) {
     server.addAccount("ann", "pw");
     CXyrXyranDoc::weiboLogin();

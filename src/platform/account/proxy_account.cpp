@@ -171,9 +171,11 @@ void CXyrProxy::loginResponseReceiver(const Request& request, const ACKQuickConn
 void CXyrProxy::registerResponseReceiver(const Request& request, const ACKXyranReg& reply) {
     xyr::common::destoryWaitingIndicator();
     if (!handler().handleRegisterResult(reply)) return;
-    ActionDelayCall::schedule(kLoginAfterRegistrationDelay, [attempt = std::any_cast<LoginAttempt>(request.userData)] {
-        getInst().sendLoginRequestImpl(attempt);
-    });
+    // As the form would log in: after the delay the login waits for the next frame like any other from the shell.
+    ActionDelayCall::schedule(kLoginAfterRegistrationDelay,
+                              [user = std::any_cast<LoginAttempt>(request.userData).user] {
+                                  sendLoginRequest(user.userName, user.password);
+                              });
 }
 
 void CXyrProxy::verifyResponseReceiver(const Request&, const ACKXyranNewVerify& reply) {
