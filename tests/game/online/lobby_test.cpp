@@ -181,6 +181,17 @@ TEST_F(LobbyTest, LeavingInTheLobbyStaysThere) {
     EXPECT_EQ(stage(), "lobby");
 }
 
+TEST_F(LobbyTest, PacketsWithoutUseDoNotHoldUpTheNext) {
+    ASSERT_EQ(logIn(), 0);
+    for (const std::uint32_t id : {LobbyCommand::kIgnoredAck, LobbyCommand::kIgnoredNotice}) {
+        lobby.say(id, VLAckQueryFreeChargeInfo());
+    }
+    lobby.say(LobbyCommand::kFreeChargeInfoAck, VLAckQueryFreeChargeInfo());
+    // One frame for the server to send, one for the client to read all three.
+    harness.step(2);
+    EXPECT_EQ(screen->count(NotificationType_HelpBoxTimerUpdated), 1);
+}
+
 TEST_F(LobbyTest, ALostLobbyIsReportedByName) {
     logIn();
     lobby.cutConnection();

@@ -78,7 +78,7 @@ bool BasicGameStageController::processRequest(const RequestPtr& request) {
         if (const int title = key::kTitleId.in(request->parameters()); title != localPlayer()->currentTitle) {
             sendToGame(ChangeTitleCommand(title));
         }
-        return true;
+        return LobbyStageController::processRequest(request);
     default: return LobbyStageController::processRequest(request);
     }
 }

@@ -132,7 +132,7 @@ private:
     }
 
     void postEnterChannelRequest(bool connected) {
-        if (!connected) return breakPlayFail();
+        if (!connected || !isGameConnected()) return breakPlayFail();
         sendToGame(BreakPlayCommand());
         afterDelay(kAnswerTimeOut, [this] {
             if (!breakPlayInfo_) breakPlayFail();

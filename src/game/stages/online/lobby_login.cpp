@@ -123,6 +123,7 @@ void LobbyStageController::processAckLoginMessageFunc(const Packet& packet, cons
 
     if (answer->result() == errorCode::kLoginRedirect) {
         if (std::exchange(redirected_, true)) return reportLogin(errorCode::kFailed, completion);
+        // Not at once: the next packet would be read inside the call, and could switch the stage under it.
         Quillmere::callFunctionAsync(completion);
         return reconnect(&LobbyStageController::connectToLastLobbyServer);
     }

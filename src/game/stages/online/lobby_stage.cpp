@@ -177,9 +177,10 @@ bool LobbyStageController::processMessageFromConnectionFunc(const std::string& c
     case LobbyCommand::kBreakPlayAck: processAckBreakPlayCompletionFunc(packet, completion); break;
     case LobbyCommand::kChannelListAck: processAckGetMobileCanEnterChannelMessageFunc(packet, completion); break;
     case LobbyCommand::kUserCoins: processReqGameResultCompletionFunc(packet, completion); break;
-    case LobbyCommand::kReturnAck:
+    case LobbyCommand::kReturnAck: Quillmere::callFunctionAsync(completion); break;
+    // These hold nothing for the player, and so do not keep the next packet waiting.
     case LobbyCommand::kIgnoredAck:
-    case LobbyCommand::kIgnoredNotice: Quillmere::callFunctionAsync(completion); break;
+    case LobbyCommand::kIgnoredNotice: completion(); break;
     default: return false;
     }
     return true;

@@ -84,7 +84,7 @@ private:
     }
 
     void postEnterChannelRequest(bool connected) {
-        if (!connected) return announceLostGameConnection();
+        if (!connected || !isGameConnected()) return announceLostGameConnection();
         sendToGame(EnterChannelCommand());
     }
 
@@ -155,6 +155,8 @@ private:
     static void resetGamePlayData(int channelId) {
         localPlayer()->resetGameData();
         if (const PlayerPtr opponent = opponentPlayer()) opponent->resetGameData();
+        // Without the channel there is no table to wait at.
+        gameContext().releaseCurrentGameInfo();
         gameContext().createNewGameInfo(channelId);
     }
 
