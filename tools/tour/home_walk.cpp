@@ -13,6 +13,7 @@ using Quillmere::convertStringFromUTF8ToGB2312;
 constexpr engine::Point kBelowAnnouncement{400, 20};
 constexpr engine::Point kRight{620, 240};
 constexpr engine::Point kLeft{180, 240};
+constexpr float kWhileLoggingIn = 0.05f;
 
 /// Presses a button, and takes the picture once what it opens has come to rest.
 bool shootAfter(tour::Tour& tour, const char* button, const char* picture) {
@@ -101,10 +102,12 @@ TOUR_WALK(homeOnline) {
     tour.run(1);
 
     REQUIRE(tour.tap("localGame") && tour.tap("chuduanchang") && tour.waitForScene("gamePlay"));
-    // The offline table settles first, so that the picture shows what the player sees while the login runs.
+    // The offline table settles first, so that the picture shows what the player sees while the login runs. The
+    // stand-ins answer within a few frames; soon after, the online table seats the player anew, and the own panel
+    // slides out of sight and back in.
     tour.run(1);
     REQUIRE(tour.tap("linkgame"));
-    tour.run(0.5f);
+    tour.run(kWhileLoggingIn);
     tour.shoot("going-online");
     REQUIRE(tour.waitForText(support::GameServer::kHouseName));
     tour.run(1);

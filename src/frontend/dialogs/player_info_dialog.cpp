@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "framework/bridge/shell_views.h"
 #include "frontend/common/drop_down_dialog.h"
 #include "frontend/common/local_player_view.h"
@@ -32,12 +34,12 @@ public:
         fillLabel(*this, "playerMaxFanLabel", player.maxHuFans);
         fillLabel(*this, "playerPlayTimesLabel", player.playTimes);
         setRanksShown(false);
-        Quillmere::showBanner(true);
+        setBannerShown(true);
         return true;
     }
 
     void close() override {
-        Quillmere::showBanner(false);
+        setBannerShown(false);
         DropDownDialog::close();
     }
 
@@ -48,12 +50,24 @@ public:
     }
 
 private:
+    /// The shell draws the banner over every scene, so it goes also when the scene leaves with the card still open.
+    void onExit() override {
+        setBannerShown(false);
+        DropDownDialog::onExit();
+    }
+
+    void setBannerShown(bool shown) {
+        if (std::exchange(bannerShown_, shown) != shown) Quillmere::showBanner(shown);
+    }
+
     void setRanksShown(bool shown) {
         Layer* ranks = subLayerByName(kUpgradeLayer);
         if (!ranks) return;
         ranks->setVisible(shown);
         setButtonVisible(kLevelButton, !shown);
     }
+
+    bool bannerShown_ = false;
 };
 
 REGISTER_CLASS(PlayerinfoDialog);

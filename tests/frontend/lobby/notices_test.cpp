@@ -42,6 +42,22 @@ TEST_F(Notices, TheActivityPageGoesWithItsDialogAndWithTheLobby) {
     EXPECT_FALSE(game.find("webPanel"));
 }
 
+TEST_F(Notices, TheCardsBannerGoesWithTheCardAndWithTheLobby) {
+    ASSERT_TRUE(player.enterLobby());
+    support::RecordingShell phone(game.shell());
+    const auto bannerShown = [&] { return phone.last("showBanner").arguments == shell::Arguments{1}; };
+    ASSERT_TRUE(game.tap("avatar") && game.waitForDialog("playerinfo"));
+    EXPECT_TRUE(bannerShown());
+    game.pressBack();
+    EXPECT_FALSE(bannerShown());
+
+    ASSERT_TRUE(game.tap("avatar") && game.waitForDialog("playerinfo") && bannerShown());
+    lobby.cutConnection();
+    ASSERT_TRUE(game.waitForScene(sceneName::kHomePage));
+    EXPECT_FALSE(bannerShown()) << "the card was never closed";
+    EXPECT_EQ(phone.count("showBanner"), 4u);
+}
+
 TEST_F(Notices, TheInvitationLeadsToTheMiniGame) {
     ASSERT_TRUE(player.logIn() && Quillmere::Scene::currentScene()->showDialog("zarloNotice"));
     EXPECT_TRUE(game.tap("enterLook") && waitForWords("EnterZarlo"));
