@@ -13,15 +13,20 @@
 namespace support {
 namespace {
 
-void switchOn(const xyr::net::Socket& socket, int tcpOption) {
+void switchOn(const xyr::net::Socket& socket, int level, int option) {
     const int on = 1;
-    ::setsockopt(socket.descriptor(), IPPROTO_TCP, tcpOption, &on, sizeof on);
+    ::setsockopt(socket.descriptor(), level, option, &on, sizeof on);
+}
+
+/// The connections that a listener has accepted share its port; this lets another socket bind beside them.
+void allowBindingBesideConnections(const xyr::net::Socket& socket) {
+    switchOn(socket, SOL_SOCKET, SO_REUSEADDR);
 }
 
 }  // namespace
 
 LoopbackPeer::LoopbackPeer(int descriptor) : socket_(descriptor) {
-    switchOn(socket_, TCP_NODELAY);
+    switchOn(socket_, IPPROTO_TCP, TCP_NODELAY);
 }
 
 void LoopbackPeer::sendBytes(std::string_view bytes) {
@@ -49,7 +54,7 @@ void LoopbackPeer::read() {
         input.append(chunk.data(), received);
         // A delayed acknowledgement would hold the client's next small packet back for 40 ms of real time, which on
         // the virtual clock is minutes.
-        switchOn(socket_, TCP_QUICKACK);
+        switchOn(socket_, IPPROTO_TCP, TCP_QUICKACK);
     }
 }
 
@@ -69,6 +74,7 @@ void LoopbackPeer::write() {
 LoopbackServer::LoopbackServer() {
     listener_.openSocket();
     listener_.setNonBlocking();
+    allowBindingBesideConnections(listener_);
     xyr::net::SockAddrInet address(kLoopbackHost, 0);
     sockaddr bound{};
     socklen_t size = sizeof bound;
@@ -80,6 +86,19 @@ LoopbackServer::LoopbackServer() {
     address.set(bound);
     port_ = address.port();
     everyFrame_.everyFrame([this](float elapsed) { step(elapsed); });
+}
+
+void LoopbackServer::stopListening() {
+    listener_.closeSocket();
+    // A port that is merely closed may be taken at once by another program's server, whose answers would then reach
+    // the test. Bound but not listening, it stays ours and refuses every connect.
+    reservation_.openSocket();
+    allowBindingBesideConnections(reservation_);
+    const xyr::net::SockAddrInet address(kLoopbackHost, port_);
+    if (::bind(reservation_.descriptor(), address.data(), address.size()) != 0) {
+        std::perror("cannot keep the loopback port");
+        std::abort();
+    }
 }
 
 void LoopbackServer::step(float seconds) {

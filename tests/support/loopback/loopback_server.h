@@ -59,7 +59,7 @@ public:
     void after(float seconds, std::function<void()> action);
 
     /// From now on a connect to the port is refused.
-    void stopListening() { listener_.closeSocket(); }
+    void stopListening();
 
     /// The clients that are connected, oldest first.
     const std::vector<PeerPtr>& peers() const { return peers_; }
@@ -80,6 +80,7 @@ private:
     void forgetClosedPeers();
 
     xyr::net::Socket listener_;
+    xyr::net::Socket reservation_;
     std::uint16_t port_ = 0;
     std::vector<PeerPtr> peers_;
     std::size_t connectionsAccepted_ = 0;
