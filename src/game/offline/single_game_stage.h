@@ -46,11 +46,14 @@ private:
     void scheduleNextPlayer(int seat);
     void tryTakeTile(int seat, bool fromFront);
     void playerTakeTile(int seat, bool fromFront, Completion completion);
-    void sendRequestDrawTileMsg(int seat);
+    /// A hand that wins on the deal is offered nothing else; otherwise the computer is offered the win beside its
+    /// options, and the local player gets the options only after declining the win.
+    enum class WinOffer { Alone, AloneForThePlayer };
+    void sendRequestDrawTileMsg(int seat, WinOffer win);
     void sendRequestDiscardTileMsg(int seat);
     ServerRequestType discardOptions(int seat);
-    /// Offers the options, or a win on the pao tile. The local player gets the options only after declining that.
-    void sendOffer(int seat, ServerRequestType options);
+    /// Offers the options, or a win on the pao tile.
+    void sendOffer(int seat, ServerRequestType options, WinOffer win);
     static std::shared_ptr<VLReqMahJongRequest> makeOffer(int seat, ServerRequestType options);
     void dispatchRequest(const std::shared_ptr<VLReqMahJongRequest>& message);
     void playerTakeOutTile(int seat, const TilePtr& tile);

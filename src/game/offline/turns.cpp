@@ -26,9 +26,9 @@ void Stage::scheduleNextPlayer(int seat) {
     PlayingSteps::onPlayActive(seat, {});
     if (seat != currentGame()->bankerSeat()) isFirstTurn_ = false;
     // The banker's first turn begins with its draw already made.
-    if (isFirstTurn_) return sendRequestDrawTileMsg(seat);
+    if (isFirstTurn_) return sendRequestDrawTileMsg(seat, WinOffer::Alone);
 
-    sendOffer(seat, kClaims);
+    sendOffer(seat, kClaims, WinOffer::AloneForThePlayer);
     if (seat != kOfflineOpponentSeat) return;
     if (localPlayer()->gameData->hasTing) {
         afterDelay(kPauseAfterReadyDiscard, [this] { majongAIChu(); });
@@ -38,7 +38,8 @@ void Stage::scheduleNextPlayer(int seat) {
 }
 
 void Stage::tryTakeTile(int seat, bool fromFront) {
-    if (!wall_.empty()) return playerTakeTile(seat, fromFront, then(&Stage::sendRequestDrawTileMsg, seat));
+    if (!wall_.empty())
+        return playerTakeTile(seat, fromFront, then(&Stage::sendRequestDrawTileMsg, seat, WinOffer::AloneForThePlayer));
     const auto drawnGame = std::make_shared<VLReqMahJongResult>();
     drawnGame->set_bdrawngame(true);
     finishRound(drawnGame);
@@ -49,8 +50,8 @@ void Stage::playerTakeTile(int seat, bool fromFront, Completion completion) {
     if (seat == kOfflinePlayerSeat) majongAI_.onDraw(tileKindForAI(currentGame()->paoTile()));
 }
 
-void Stage::sendRequestDrawTileMsg(int seat) {
-    sendOffer(seat, discardOptions(seat));
+void Stage::sendRequestDrawTileMsg(int seat, WinOffer win) {
+    sendOffer(seat, discardOptions(seat), win);
     if (seat == kOfflineOpponentSeat) majongAIDraw();
 }
 
@@ -62,9 +63,9 @@ ServerRequestType Stage::discardOptions(int seat) {
     return referee_.checkTing(seat) ? Discard | Gang | Ting : Discard | Gang;
 }
 
-void Stage::sendOffer(int seat, ServerRequestType options) {
+void Stage::sendOffer(int seat, ServerRequestType options, WinOffer win) {
     if (!referee_.checkHu(seat)) return dispatchRequest(makeOffer(seat, options));
-    const bool winAlone = seat == kOfflinePlayerSeat || isFirstTurn_;
+    const bool winAlone = win == WinOffer::Alone || seat == kOfflinePlayerSeat;
     const auto offer = makeOffer(seat, winAlone ? Win : options | Win);
     referee_.fillHePaiInfo(seat, *offer);
     dispatchRequest(offer);

@@ -66,6 +66,19 @@ TEST_F(Round, TheOpponentWinsOnTheDealOrOnTheFirstDiscard) {
     EXPECT_EQ(result().paoPlayer, localPlayer());
 }
 
+TEST_F(Round, AfterAKongOnItsFirstTurnTheOpponentIsOfferedTheWinBesideItsOptions) {
+    std::vector<unsigned> offers;
+    game->listen([&](unsigned type, const Parameters& parameters) {
+        heard.emplace_back(type, parameters);
+        const OfferPtr offer = currentGame()->lastGameServerRequest();
+        if (type == NotificationType_ServerRequest && offer->player->isAI) offers.push_back(offer->requestType);
+    });
+    support::fixNextDeal({1, "", "SSS WWW NNN GGG B", "S", "B"});
+    ASSERT_TRUE(game->enterRoom(1) && game->startRound() && game->runUntil([&] { return game->isAtResult(); }));
+    EXPECT_THAT(events(), ElementsAre(Event::Gang, Event::Win));
+    EXPECT_THAT(offers, ElementsAre(static_cast<unsigned>(Win | Ting | Discard)));
+}
+
 TEST_F(Round, AnExposedChowDoesNotSpoilAnEdgeWait) {
     play({1, "12m 45m 777m 999m EE R", kIdleOpponent, "3m 3m"});
     answer(Chi, {key::kAnswerGroup(game->offer()->chiGroups.front())});
@@ -128,6 +141,26 @@ TEST_F(Round, TheOpponentsClaimWithoutTheTilesBecomesAPass) {
     expectOpponentPlayedOn();
 }
 
+TEST_F(Round, AnAddedKongThatTheOpponentDoesNotRobIsFollowedByItsReplacement) {
+    play({0, "99m 123m 456m EE RR B", kIdleOpponent, "1m 9m 2m 9m", "3m"});
+    discardDrawn();
+    answer(Peng, {key::kAnswerGroup(game->offer()->pengGroups.front())});
+    discard("E");
+    // The opponent's hand now waits on 9m, which it does not know.
+    swapOpponentsTile("G", "7m");
+    swapOpponentsTile("B", "8m");
+    answer(Pass);
+    ASSERT_TRUE(offered(Gang));
+    heard.clear();
+    answer(Gang, {key::kAnswerGroup(game->offer()->gangGroups.front())});
+
+    EXPECT_THAT(events(), ElementsAre(Event::Gang));
+    const Parameters draw = heardOf(NotificationType_TakeTile).at(0);
+    EXPECT_EQ(key::kPlayerSeat.in(draw), kOfflinePlayerSeat);
+    EXPECT_EQ(tileKindForAI(key::kTile.in(draw)), support::kindOf("3m"));
+    EXPECT_TRUE(offered(Discard));
+}
+
 TEST_F(Round, TheEighthDoublingIsTheLastAndTheLoserPaysWhatItHas) {
     support::fixMission("doubleTwice");
     play({0, "1112345678999m", kIdleOpponent, "2345678m 234m"});
@@ -169,6 +202,25 @@ TEST_F(Round, AnEmptyWallIsADrawThatBooksNothing) {
     EXPECT_EQ(localPlayer()->coins, game->kStartingCoins);
     EXPECT_EQ(localPlayer()->exp, 0);
     EXPECT_EQ(currentGame()->bankerSeat(), 1);
+}
+
+TEST_F(Round, ADeclinedWinLeavesTheTurnsOtherChoicesWithoutADraw) {
+    const struct {
+        support::Deal deal;
+        ServerRequestType next;
+    } cases[] = {
+        {{0, "123m 456m 789m EEE R", kIdleOpponent, "R"}, Discard},
+        {{1, "123m 456m 789m 55m EE", kIdleOpponent, "5m"}, Peng},
+    };
+    for (const auto& [deal, next] : cases) {
+        launch();
+        play(deal);
+        ASSERT_EQ(game->offer()->requestType, static_cast<unsigned>(Win));
+        const std::size_t before = wallSize();
+        answer(Pass);
+        EXPECT_TRUE(offered(next) && !offered(Win)) << deal.player;
+        EXPECT_EQ(wallSize(), before) << deal.player;
+    }
 }
 
 TEST_F(Round, AnswersThatTheOfferDoesNotAllowAreIgnored) {

@@ -85,6 +85,16 @@ TEST_F(Stages, AnUnknownRoomOrAnEmptyRosterIsRefused) {
     }
 }
 
+TEST_F(Stages, AFixedDealThatNamesNoSeatKeepsTheDrawnBanker) {
+    const auto& manager = Quillmere::ConfigFilesManager::sharedConfigManager();
+    const std::string deal = R"({"enableCustomHandTiles": true, "tests": {"test)" + std::to_string(testDealIndex + 1) +
+                             R"(": {"banker": 7, "handTiles": []}}})";
+    manager->overrideConfigFile(kTestDealsFile, *ConfigTree::fromJson(deal));
+    ASSERT_TRUE(game->enterRoom(1) && game->startRound() && game->awaitTurn());
+    EXPECT_TRUE(isSeat(currentGame()->bankerSeat()));
+    EXPECT_TRUE(game->offer());
+}
+
 TEST_F(Stages, RoomsKeepTheFilesOrderAndOneWithoutANumberIsSkipped) {
     const std::string file = "singlePlayer/channels";
     const ConfigTree shipped = configFile(file);
