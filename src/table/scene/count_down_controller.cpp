@@ -1,6 +1,6 @@
 #include "table/scene/count_down_controller.h"
 
-#include <cmath>
+#include <algorithm>
 #include <utility>
 
 #include "framework/audio/audio_manager.h"
@@ -26,21 +26,30 @@ void CountDownController::startCountDown() {
 void CountDownController::start() {
     running_ = true;
     remaining_ = kCountDownSeconds;
-    showRemaining();
+    showDigit();
+    showBar();
     setShown(true);
     timer_.everyFrame([this](float elapsed) { update(elapsed); });
     Quillmere::playEffect(kTickEffect, true);
 }
 
 void CountDownController::update(float elapsed) {
-    remaining_ -= elapsed;
-    if (remaining_ > 0) return showRemaining();
+    if (remaining_ <= 0) return;
+    // The digit shows the time left as the frame begins, the bar as it ends.
+    showDigit();
+    remaining_ = std::max(0.0f, remaining_ - elapsed);
+    showBar();
+    if (remaining_ > 0) return;
     stop();
     postGameRequest(RequestType_EnterTrushMode);
 }
 
-void CountDownController::showRemaining() {
-    digit_->setFrame("gamePlay/countDown/daojishi_" + std::to_string(static_cast<int>(std::ceil(remaining_))));
+void CountDownController::showDigit() {
+    const int secondsLeft = static_cast<int>(kCountDownSeconds) - static_cast<int>(kCountDownSeconds - remaining_);
+    digit_->setFrame("gamePlay/countDown/daojishi_" + std::to_string(secondsLeft));
+}
+
+void CountDownController::showBar() {
     engine::Rect shown = fullRect_;
     shown.size.width *= remaining_ / kCountDownSeconds;
     bar_->setTextureRect(shown);

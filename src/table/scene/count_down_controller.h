@@ -19,7 +19,8 @@ public:
 private:
     void start();
     void update(float elapsed);
-    void showRemaining();
+    void showDigit();
+    void showBar();
     void setShown(bool shown);
 
     engine::Ref<engine::Sprite> background_;

@@ -238,8 +238,9 @@ void GamePlayTilesLayer::playGameEndAnimation(const Completion& completion) {
     if (!result || !result->winner) return layOpen();
     HandTiles& winner = *hands_[sideOf(*result->winner)];
     if (!isSelfDrawn(result)) return winner.takeTile(result->paoTile, layOpen);
-    if (!result->winner->isLocalPlayer) winner.replaceLastTile(result->paoTile);
-    layOpen();
+    if (result->winner->isLocalPlayer) return layOpen();
+    winner.replaceLastTile(result->paoTile);
+    callFunctionAsync(layOpen);
 }
 
 }  // namespace Mahjong

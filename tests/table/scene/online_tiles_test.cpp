@@ -176,6 +176,35 @@ TEST_F(OnlineTable, TheLongestRowOfClaimButtonsCoversNeitherItselfNorAWholeWall)
     }
 }
 
+TEST_F(OnlineTable, ClaimButtonsTakeTheSlotsInTurnAndOnOnesOwnTurnThePassButtonsPlaceFirst) {
+    const auto& buttons = *scene->subLayerByName<Quillmere::Layer>("uiLayer");
+    const std::vector<engine::Point> places = buttons.constants().points("places");
+    const engine::Point pass = buttons.buttonOfTag("qi")->position();
+    const struct {
+        Operation offered;
+        bool ready;
+        std::vector<std::pair<std::string, engine::Point>> shown;
+    } cases[] = {
+        {Operation::Peng | Operation::Gang, false, {{"gang", places[0]}, {"peng", places[1]}, {"qi", pass}}},
+        {Operation::Peng | Operation::Gang | Operation::Discard, false, {{"gang", pass}, {"peng", places[0]}}},
+        {Operation::Chi | Operation::Ting, false, {{"ting", places[0]}, {"chi", places[1]}, {"qi", pass}}},
+        {Operation::Ting | Operation::Discard, false, {{"ting", pass}}},
+        {Operation::Discard, false, {}},
+        {Operation::Peng | Operation::Ting, true, {}},
+    };
+    play(NotificationType_NewRoundBegin);
+    for (const auto& row : cases) {
+        me->gameData->hasTing = row.ready;
+        offer(me, row.offered);
+        std::vector<std::pair<std::string, engine::Point>> shown;
+        for (const char* tag : {"ting", "gang", "peng", "chi", "qi"}) {
+            if (const engine::MenuItem* button = game.button(tag)) shown.emplace_back(tag, button->position());
+        }
+        EXPECT_EQ(shown, row.shown) << static_cast<unsigned>(row.offered);
+        play(NotificationType_ServerRequestFinish);
+    }
+}
+
 TEST_F(OnlineTable, TheChiChooserLocksTheOtherClaimsUntilItIsClosed) {
     deal();
     const OfferPtr made = offer(me, Operation::Chi | Operation::Peng);
