@@ -1,5 +1,7 @@
 #include "framework/ui/scene.h"
 
+#include <algorithm>
+
 #include "framework/framework_fixture.h"
 
 namespace Quillmere {
@@ -17,7 +19,8 @@ class Scenes : public FrameworkTest {
 protected:
     Scenes() {
         writeConfiguration("home", R"({'class': 'Scene', 'textures': ['test'],
-            'dialogs': {'modal': 'modal', 'lingering': 'lingering', 'plainLayer': 'plainLayer', 'lost': 'absent'},
+            'dialogs': {'modal': 'modal', 'lingering': 'lingering', 'placed': 'placed', 'bare': 'bare',
+                        'plainLayer': 'plainLayer', 'lost': 'absent'},
             'buttons': [[)" + button("beneath", "'position': '{700,400}'") +
                                        "," + button("exposed", "'position': '{700,50}'") + "]]}");
         writeConfiguration("modal", R"({'class': 'Dialog', 'properties': {'regionOut': ['{{650,0},{150,100}}']},
@@ -26,6 +29,9 @@ protected:
                                         button("buy", "'position': '{200,100}'") + "]]}]}");
         writeConfiguration("lingering", R"({'class': 'LingeringDialog',
             'properties': {'region': '{{200,100},{400,280}}', 'autoCloseWhenTouchOutside': true}})");
+        writeConfiguration("placed", R"({'class': 'Dialog', 'properties': {'position': '{100,0}',
+            'region': '{{200,100},{400,280}}', 'autoCloseWhenTouchOutside': true}})");
+        writeConfiguration("bare", "{'class': 'Dialog', 'properties': {'useBackColor': false}}");
         writeConfiguration("plainLayer", "{'class': 'Layer'}");
         Scene::initializeSceneWorkFlow(json(R"({'sceneFlow': {
             'home': {'configuration': 'home', 'navigation': {'nextScenes': [
@@ -114,6 +120,32 @@ TEST_F(Scenes, ADelayDialogLingersAfterATouchOutside) {
     EXPECT_TRUE(dialog->isVisible() && dialog->isRunning());
     harness.run(0.3f);
     EXPECT_FALSE(dialog);
+}
+
+TEST_F(Scenes, AMovedDialogDimsTheWholeSceneAndMovesItsRegionTwice) {
+    const auto backdropOf = [this] {
+        const auto& children = home->currentDialog()->children();
+        const auto found = std::ranges::find_if(
+            children, [](const auto& child) { return dynamic_cast<engine::ColorLayer*>(child.get()) != nullptr; });
+        return found == children.end() ? nullptr : found->get();
+    };
+    home->showDialog("bare");
+    EXPECT_EQ(backdropOf(), nullptr);
+    home->closeCurrentDialog();
+
+    home->showDialog("placed");
+    engine::Node* backdrop = backdropOf();
+    ASSERT_TRUE(backdrop);
+    EXPECT_EQ(backdrop->position(), engine::Point(-100, 0));
+    EXPECT_EQ(backdrop->opacity(), 0);
+    harness.run(0.6f);
+    EXPECT_EQ(backdrop->opacity(), 100);
+
+    // The region counts from the dialog's own corner, and again from its position: here from x = 300 in the dialog.
+    harness.tap(engine::Point(450, 240));
+    EXPECT_TRUE(home->isDialogShowing());
+    harness.tap(engine::Point(350, 240));
+    EXPECT_FALSE(home->isDialogShowing());
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ constexpr float kPopScale = 2;
 constexpr float kPopTime = 0.1f;
 
 const std::string& frameNameOf(std::size_t state, std::size_t glyph) {
-    static const ConfigTree& names = configFile("titles").child("number");
+    // A copy, which stays whole even if the file's tree is replaced later.
+    static const ConfigTree names = configFile("titles").child("number");
     return names.child(NumberStateName[state]).child(NumberName[glyph]).value();
 }
 
