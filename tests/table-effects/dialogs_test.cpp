@@ -36,6 +36,8 @@ TEST_F(Dialogs, TheDoublingFlagDecidesWhatAWinOfferAllows) {
         EXPECT_EQ(game.find("win")->position().x == engine::kDesignSize.width / 2, !canDouble);
         EXPECT_THAT(textOf("fanLabel"), HasSubstr("24"));
         EXPECT_THAT(numbers(), ElementsAre("1200"));
+        // Offline the stake is in points.
+        EXPECT_THAT(frameOf("coinTypeSprite"), EndsWith("/zi_fen"));
         scene->closeCurrentDialog();
     }
 }

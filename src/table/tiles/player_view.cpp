@@ -29,7 +29,10 @@ void fitNickName(engine::Label& label, const std::string& name, float maxWidth) 
 }
 
 std::string levelBadgeFrame(int level) {
-    return Quillmere::configFile(kTitlesFile).child("level").at(std::clamp(level, 0, kHighestBadge)).value();
+    const Quillmere::ConfigTree& badges = Quillmere::configFile(kTitlesFile).child("level");
+    if (badges.empty()) return {};
+    const int highest = std::min(kHighestBadge, static_cast<int>(badges.size()) - 1);
+    return badges.at(std::clamp(level, 0, highest)).value();
 }
 
 std::string titleFrame(int titleId) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "framework/config/config_files_manager.h"
 #include "game/model/game_context.h"
 #include "table/tiles/desktop_thrown_tiles.h"
 #include "table/tiles/observing.h"
@@ -166,6 +167,14 @@ TEST_F(TileViewsTest, LevelsBeyondTheBadgesGetTheNearest) {
     EXPECT_EQ(levelBadgeFrame(12), levelBadgeFrame(10));
     EXPECT_EQ(levelBadgeFrame(-3), levelBadgeFrame(0));
     EXPECT_NE(levelBadgeFrame(0), levelBadgeFrame(10));
+
+    const auto manager = Quillmere::ConfigFilesManager::sharedConfigManager();
+    const Quillmere::ConfigTree shipped = manager->configFileOfPath("titles");
+    manager->overrideConfigFile("titles", *Quillmere::ConfigTree::fromJson(R"({"level": ["a", "b", "c"]})"));
+    EXPECT_EQ(levelBadgeFrame(12), "c");
+    manager->overrideConfigFile("titles", *Quillmere::ConfigTree::fromJson(R"({"level": []})"));
+    EXPECT_EQ(levelBadgeFrame(12), "");
+    manager->overrideConfigFile("titles", shipped);
 }
 
 }  // namespace
