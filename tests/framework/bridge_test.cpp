@@ -46,6 +46,68 @@ TEST_F(Bridge, CallsCarryTheSignaturesThatAJavaShellDeclares) {
                     "showLoginDailog(I)V", "getUMengOnlineParam(Ljava/lang/String;)[B", "retStringToLength([B)I"));
 }
 
+TEST_F(Bridge, EveryWrapperCallsItsMethodAndWithoutItAnswersNeutrally) {
+    const auto text = [](const std::string& answer) { return answer; };
+    const auto yesOrNo = [](bool answer) { return std::string(answer ? "yes" : "no"); };
+    const struct {
+        std::function<std::string()> call;
+        std::string method;
+        std::string neutral;
+    } cases[] = {
+        {[] { return progressShowWithStatus("t"), ""; }, "progressShowWithStatus(Ljava/lang/String;)V", ""},
+        {[] { return progressShowWithStatusmaskType("t"), ""; }, "progressShowWithStatusmaskType(Ljava/lang/String;)V",
+         ""},
+        {[] { return progressSetStatus("t"), ""; }, "progressSetStatus(Ljava/lang/String;)V", ""},
+        {[] { return progressDismissWithSuccess("t"), ""; }, "progressDismissWithSuccess(Ljava/lang/String;)V", ""},
+        {[] { return progressDismissWithError("t"), ""; }, "progressDismissWithError(Ljava/lang/String;)V", ""},
+        {[] { return progressDismissWithSuccessAfterDelay("t", 1), ""; },
+         "progressDismissWithSuccessAfterDelay(Ljava/lang/String;D)V", ""},
+        {[] { return progressDismissWithDismiss(), ""; }, "progressDismissWithDismiss()V", ""},
+        {[] { return showMessageBoxWithCompletion("t", "m", "y", "n", nullptr, nullptr), ""; },
+         "showMessageBoxWithCompletion(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", ""},
+        {[] { return initWebView("v"), ""; }, "showWebView([B)V", ""},
+        {[] { return setWebViewVisible(true, "v"), ""; }, "setWebViewVisible(I[B)V", ""},
+        {[] { return setWHAndPosition(1, 2, 3, 4, "v"), ""; }, "setWHAndPosition(FFFF[B)V", ""},
+        {[] { return openURL("", "v"), ""; }, "openURL([B[B)V", ""},
+        {[] { return stopActivityAction("v"), ""; }, "stopActivityAction([B)V", ""},
+        {[] { return onBackbuttonClick("v"), ""; }, "onBackWebViewBT([B)V", ""},
+        {[] { return onCloseWebView("v"), ""; }, "onCloseWebView([B)V", ""},
+        {[] { return sendSMS("t"), ""; }, "sendSMS([B)V", ""},
+        {[] { return sendMail("t", "c"), ""; }, "sendMail([B[B)V", ""},
+        {[&] { return yesOrNo(canSendSMS()); }, "canSendSMS()I", "no"},
+        {[&] { return yesOrNo(canSendMail()); }, "canSendMail()I", "no"},
+        {[&] { return yesOrNo(isKQCard()); }, "isKQCard()I", "no"},
+        {[&] { return yesOrNo(isVBCard()); }, "isVBCard()I", "no"},
+        {[&] { return yesOrNo(isZRCard()); }, "isZRCard()I", "no"},
+        {[&] { return text(getMobileNum()); }, "getMobileNum()[B", ""},
+        {[&] { return text(getMobileIMSI()); }, "getMobileIMSI()[B", ""},
+        {[&] { return text(getPackageName()); }, "getPackageName()[B", ""},
+        {[&] { return text(getChannelName()); }, "getChannel()[B", "xyran"},
+        {[&] { return text(convertStringFromUTF8ToGB2312("t")); }, "convertStringFromUTF8ToGB2312([B)[B", ""},
+        {[] { return std::to_string(retStringToLength("t")); }, "retStringToLength([B)I", "0"},
+        {[] { return saveKeyValue("k", ""), ""; }, "saveKeyValue(Ljava/lang/String;Ljava/lang/String;)V", ""},
+        {[] { return showCreateUserView(nullptr), ""; }, "showCreateUserView()V", ""},
+        {[] { return showTorrelLoading(nullptr), ""; }, "showTorrelLoading()V", ""},
+        {[] { return showMoreGame(true), ""; }, "showMoreGame(I)V", ""},
+        {[] { return paySpecialIndex(2), ""; }, "paySpecialIndex(I)V", ""},
+        {[] { return showBanner(true), ""; }, "showBanner(I)V", ""},
+        {[] { return showInsertScreen(), ""; }, "showInsertScreen()V", ""},
+        {[] { return showtickling(), ""; }, "showTickLing()V", ""},
+        {[] { return showTapjoyAD(), ""; }, "showTapjoyAD()V", ""},
+        {[] { return setTapjoyUserID("t"), ""; }, "setTapjoyUserID(Ljava/lang/String;)V", ""},
+        {[] { return showDownLoadView("http://example.org"), ""; }, "showDownLoadView(Ljava/lang/String;)V", ""},
+    };
+    shell.remove("convertStringFromUTF8ToGB2312");
+    for (const auto& [call, method, neutral] : cases) {
+        shell.forgetCalls();
+        EXPECT_EQ(call(), neutral) << method;
+        ASSERT_EQ(shell.calls().size(), 1u) << method;
+        const shell::Method& made = shell.calls().front().method;
+        EXPECT_EQ(made.name + made.signature, method);
+        EXPECT_EQ(made.className, shell::kGlobalMethodClass) << method;
+    }
+}
+
 TEST_F(Bridge, EmptyTextsReachNoShellAndMissingMethodsAnswerNeutrally) {
     progressShowWithStatus("");
     showMessageBoxWithCompletion("Tip", "", "OK");

@@ -109,6 +109,39 @@ TEST(NamedTimers, MayBeChangedFromInsideAPass) {
     EXPECT_EQ(fired, "ac");
 }
 
+TEST(NamedTimers, TheLastChangeInAPassCounts) {
+    // Inside a pass: (a)dd "t", (r)emove it, or register it with (e)mpty hands.
+    const struct {
+        bool runningBefore;
+        std::string changes;
+        bool runsAfter;
+    } cases[] = {
+        {false, "a", true}, {false, "ar", false}, {false, "ara", true}, {false, "e", false}, {false, "ae", true},
+        {true, "r", false}, {true, "ra", true},   {true, "rar", false}, {true, "e", false},  {true, "ea", true},
+    };
+    for (const auto& [runningBefore, changes, runsAfter] : cases) {
+        UpdateManager timers;
+        int runs = 0;
+        const UpdateManager::UpdateFunc count = [&runs](float) { ++runs; };
+        if (runningBefore) timers.RegisterUpdateFunc("t", count, 0);
+        timers.RegisterUpdateFunc(
+            "a pass",
+            [&, changes = changes](float) {
+                for (const char change : changes) {
+                    if (change == 'r') timers.UnRegisterUpdateFunc("t");
+                    if (change != 'r')
+                        timers.RegisterUpdateFunc("t", change == 'a' ? count : UpdateManager::UpdateFunc(), 0);
+                }
+                timers.UnRegisterUpdateFunc("a pass");
+            },
+            0);
+        timers.Update(1);
+        runs = 0;
+        timers.Update(1);
+        EXPECT_EQ(runs == 1, runsAfter) << changes << (runningBefore ? " on a running timer" : "");
+    }
+}
+
 TEST_F(Runtime, ADelayedCallIsDroppedWithItsOwner) {
     auto goneStage = std::make_shared<int>();
     const auto stage = std::make_shared<int>();

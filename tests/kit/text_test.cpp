@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/files.h"
@@ -77,6 +79,25 @@ TEST(DeviceFacts, WithoutTheShellsAnswerThereIsNoNetworkAndNoPlainPassword) {
     shell.answer("is3GEnabled", 2);
     EXPECT_TRUE(common::isWIFIEnabled());
     EXPECT_FALSE(common::is3GEnabled());
+}
+
+TEST(DeviceFacts, EachQueryCallsItsShellMethod) {
+    support::RecordingShell shell;
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[] { common::isWIFIEnabled(); }, "isWIFIEnabled()I"},
+        {[] { common::is3GEnabled(); }, "is3GEnabled()I"},
+        {[] { common::destoryWaitingIndicator(); }, "progressDismissWithDismiss()V"},
+        {[] { common::createWaitingIndicator("t"); }, "progressShowWithStatus(Ljava/lang/String;)V"},
+        {[] { common::encryptionString("t"); }, "returnStringDESEncrypt(Ljava/lang/String;)Ljava/lang/String;"},
+        {[] { common::getIdentification(); }, "getUniqueID()Ljava/lang/String;"},
+        {[] { common::convertStringFromGB2312ToUTF8("t"); }, "convertStringFromGB2312ToUTF8([B)[B"},
+    };
+    for (const auto& [call, method] : cases) {
+        shell.forgetCalls();
+        call();
+        ASSERT_EQ(shell.calls().size(), 1u) << method;
+        EXPECT_EQ(shell.calls().front().method.name + shell.calls().front().method.signature, method);
+    }
 }
 
 }  // namespace

@@ -20,9 +20,12 @@ void UpdateManager::Release() {
     everyFrame_.stop();
 }
 
+// During a pass the changes wait for its end, and the later of two calls for one name is the one that counts.
+
 void UpdateManager::RegisterUpdateFunc(const std::string& name, UpdateFunc function, float interval) {
     const bool active = functions_.contains(name);
     if (!active && !function) return;
+    if (active) std::erase(pendingRemovals_, name);
     auto& timers = active || !updating_ ? functions_ : pendingAdditions_;
     timers[name] = {interval, 0, std::move(function)};
 }
@@ -30,7 +33,10 @@ void UpdateManager::RegisterUpdateFunc(const std::string& name, UpdateFunc funct
 void UpdateManager::UnRegisterUpdateFunc(const std::string& name) {
     if (!updating_) {
         functions_.erase(name);
-    } else if (functions_.contains(name)) {
+        return;
+    }
+    pendingAdditions_.erase(name);
+    if (functions_.contains(name) && std::ranges::find(pendingRemovals_, name) == pendingRemovals_.end()) {
         pendingRemovals_.push_back(name);
     }
 }

@@ -20,9 +20,11 @@ public:
     void Init();
     void Release();
 
-    /// Adds a timer, or restarts the one of that name with the new function and interval.
+    /// Adds a timer, or restarts the one of that name with the new function and interval. A new timer without a
+    /// function is ignored.
     void RegisterUpdateFunc(const std::string& name, UpdateFunc function, float interval);
-    /// May be called from inside a timer's function.
+    /// May be called from inside a timer's function; a timer that is removed there does not run again, and one that
+    /// is added there first runs in the next pass.
     void UnRegisterUpdateFunc(const std::string& name);
 
     void Update(float elapsed);
