@@ -256,6 +256,21 @@ TEST_F(Play, TheShowFollowsThePrizeAndThreeTapsEndIt) {
     }
 }
 
+TEST_F(Play, TheMachinesButtonsAndItsDialogsLeaveTheRainFalling) {
+    constexpr int kBigPrizeCoins = 135;
+    const auto landed = [this] { return std::ranges::count(game.frames(), kCoinFrame); };
+    forgeAward(100'000'000, MiniGameServer::kJackpot);
+    ASSERT_TRUE(player.startSpin(MiniGameServer::kNoWin) && player.waitForPanel(ZarloPanel::Prize));
+    for (const char* dialog : {"help", "record"}) {
+        ASSERT_TRUE(game.tap(dialog) && game.waitForDialog(dialog));
+        game.tap(kScreenMiddle);
+        ASSERT_TRUE(game.tap("delayclose") && game.runUntil([this] { return game.dialogName().empty(); }));
+    }
+    EXPECT_LT(landed(), kBigPrizeCoins);
+    game.tap(kScreenMiddle);
+    EXPECT_EQ(landed(), kBigPrizeCoins);
+}
+
 TEST_F(Play, TapsAfterTheShowsEndDoNotEndItAgain) {
     ASSERT_TRUE(player.winSpin());
     const std::size_t children = player.scene().getResultLayer()->children().size();

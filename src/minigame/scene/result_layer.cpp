@@ -47,6 +47,8 @@ constexpr int kHeapZOrder = 1;
 constexpr int kCoinRows = 15;
 constexpr int kDefaultThickness = 15;
 constexpr float kDropHeight = 1.2f * kDesignSize.height;
+/// The big prize's front stacks stand one coin lower, and set out a little higher than that.
+constexpr float kFrontStackHeadStart = 10;
 constexpr float kCoinDropGap = 0.05f;
 constexpr float kCoinFallTime = 0.3f;
 constexpr float kWobbleDegrees = 20;
@@ -146,11 +148,12 @@ void ZarloCoinsGameResultLayer::rainCoins(const Tier& tier) {
         const int stack = number % stacks;
         const auto coin = make<Sprite>("zarloCoinsGame/frames/coin");
         const auto [width, height] = coin->contentSize();
-        const Point foot = stack < tier.backStacks ? back + Point{stack * width, 0}
-                                                   : front + Point{(stack - tier.backStacks) * width, -height};
+        const bool isFront = stack >= tier.backStacks;
+        const Point foot =
+            isFront ? front + Point{(stack - tier.backStacks) * width, -height} : back + Point{stack * width, 0};
         const auto lift = static_cast<float>(row * thickness);
         const Treasure& treasure = coinRows_[row].emplace_back(coin, foot + Point{0, lift});
-        drop(treasure, kDropHeight + lift,
+        drop(treasure, kDropHeight + lift + (isFront ? kFrontStackHeadStart - height : 0),
              sequence(delay(number * kCoinDropGap), moveTo(kCoinFallTime, treasure.target), wobble()),
              tier.pockets == 0 && number + 1 == kCoinRows * stacks);
     }
