@@ -1,4 +1,5 @@
 #include "effects_fixture.h"
+#include "framework/ui/button_item_sprite.h"
 
 namespace Mahjong {
 namespace {
@@ -63,10 +64,13 @@ TEST_F(Dialogs, LeavingCountsDownUnlessItIsCancelled) {
     ASSERT_TRUE(game.tap("cancel"));
     game.run(5);
     showDialog("exitToLobby");
-    game.run(2.9f);
+    game.run(2.5f);
+    EXPECT_THAT(frameOf("countDown"), EndsWith("count1"));
+    game.run(0.4f);
     EXPECT_THAT(pressed, ElementsAre("cancel"));
-    game.run(5);
+    game.run(0.2f);
     EXPECT_THAT(pressed, ElementsAre("cancel", "exit"));
+    EXPECT_FALSE(game.button("cancel")) << "too late to stay";
 }
 
 TEST_F(Dialogs, TheSmileyChooserReportsAnIdOrSlidesAway) {
@@ -82,6 +86,10 @@ TEST_F(Dialogs, TheSmileyChooserReportsAnIdOrSlidesAway) {
 TEST_F(Dialogs, EveryTitleButTheWornOneIsOfferedOnce) {
     EXPECT_THAT(titlesOffered(5, {2, 5, 7}), ElementsAre(2, 7, 0));
     EXPECT_TRUE(game.showsFrame("titles/title5"));
+    const engine::MenuItem* worn = game.button("invalid");
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(worn->selectedImage()->color(), engine::kWhite) << "the title worn is not offered";
+    EXPECT_EQ(game.button("0")->selectedImage()->color(), Quillmere::kDarkened);
     EXPECT_THAT(titlesOffered(5, {0, 5, 7}), ElementsAre(0, 7));
     EXPECT_THAT(titlesOffered(0, {0, 3, 4}), ElementsAre(3, 4));
     EXPECT_THAT(titlesOffered(99, {3, 77}), ElementsAre(3, 0));

@@ -2,7 +2,10 @@
 #include <set>
 
 #include "effects_fixture.h"
+#include "engine/missing.h"
+#include "engine/sprite.h"
 #include "framework/config/config_files_manager.h"
+#include "framework/ui/button_item_sprite.h"
 #include "support/hands/hands.h"
 #include "table-effects/fans/fan_show_dialog.h"
 
@@ -62,6 +65,43 @@ TEST_F(FanReference, ADialogThatHasGoneAsksForNoPage) {
     close();
     game.step(2);
     EXPECT_THAT(built, IsEmpty());
+}
+
+TEST_F(FanReference, TilesOverlapByOneAndBlocksStandApart) {
+    constexpr char kPage[] = R"({"class": "FanShowLayer", "textures": ["fans"], "constants": {"fan": [
+        {"properties": {"position": "{100, 200}"}, "block": [
+            {"card": [{"sprite": [{"name": "gamePlay/fans/tile_E"},
+                                  {"name": "gamePlay/fans/tab_touch", "anchorPoint": "{0, 0}"}]},
+                      {"sprite": [{"name": "gamePlay/fans/nowhere"}]},
+                      {"sprite": [{"name": "gamePlay/fans/tile_S"}]}]},
+            {"properties": {"gray": true}, "card": [{"sprite": [{"name": "gamePlay/fans/tile_W"}]}]}]},
+        {"block": [{"card": [{"sprite": [{"name": "gamePlay/fans/tile_N"}]}]}]}]}})";
+    const auto page = Quillmere::Layer::layerWithConfiguration<FanShowLayer>(*ConfigTree::fromJson(kPage));
+    ASSERT_TRUE(page);
+    EXPECT_THAT(engine::missingResources(), ElementsAre("frame: gamePlay/fans/nowhere"));
+    engine::clearMissingResources();
+
+    struct Drawn {
+        std::string frame;
+        engine::Point position;
+        engine::Point anchor;
+        bool gray;
+        bool operator==(const Drawn&) const = default;
+    };
+    std::vector<Drawn> drawn;
+    for (const auto& child : page->children()) {
+        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get())) {
+            drawn.push_back({sprite->frameName().substr(sprite->frameName().rfind('/') + 1), sprite->position(),
+                             sprite->anchorPoint(), sprite->color() == Quillmere::kDarkened});
+        }
+    }
+    // Tiles are 25 wide and the touch picture 27; a card without a picture takes no room.
+    constexpr engine::Point kMiddle = engine::kAnchorCenter;
+    EXPECT_THAT(drawn, ElementsAre(Drawn{"tile_E", {112.5f, 200}, kMiddle, false},
+                                   Drawn{"tab_touch", {113.5f, 200}, {0, 0}, false},
+                                   Drawn{"tile_S", {126 + 12.5f, 200}, kMiddle, false},
+                                   Drawn{"tile_W", {126 + 24 + 4 + 12.5f, 200}, kMiddle, true},
+                                   Drawn{"tile_N", {12.5f, 0}, kMiddle, false}));
 }
 
 /// The groups of a pictured hand as `questionOf` reads them; a kong that lies partly face down is concealed.

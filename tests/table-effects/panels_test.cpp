@@ -75,7 +75,8 @@ TEST_F(MissionPanel, MarksWhoCompletedItUntilTheRoundEnds) {
     for (const PlayerPtr& player : {me, opponent}) {
         receive("chiFive");
         EXPECT_TRUE(game.showsFrame("gamePlay/mission/rw_putong"));
-        play(NotificationType_MissionCompleted, {key::kPlayerSeat(player->seat)});
+        EXPECT_GE(play(NotificationType_MissionCompleted, {key::kPlayerSeat(player->seat)}), 0.6f)
+            << "after the celebration";
         EXPECT_TRUE(game.showsFrame("gamePlay/mission/rw_success"));
         EXPECT_EQ(shows("down"), player == me);
         EXPECT_EQ(shows("up"), player == opponent);
@@ -84,6 +85,17 @@ TEST_F(MissionPanel, MarksWhoCompletedItUntilTheRoundEnds) {
         currentGame()->setBreakPlay(true);
     }
     EXPECT_THAT(game.soundsPlayed(), ElementsAre("mission_create", "mission_complete")) << "silent once resumed";
+}
+
+TEST_F(MissionPanel, StaysHiddenOnceTheRoundIsOver) {
+    play(NotificationType_RoundFinish);
+    gameContext().setIsPlaying(false);
+    startMission("pengEast");
+    for (const auto type : {NotificationType_NewMissionReceived, NotificationType_MissionCompleted}) {
+        EXPECT_LT(play(type, {key::kPlayerSeat(me->seat)}), 0.15f);
+    }
+    EXPECT_THAT(game.frames(), IsEmpty());
+    EXPECT_THAT(game.soundsPlayed(), IsEmpty());
 }
 
 TEST_F(MissionPanel, ASlideThatIsCutShortStillCompletes) {

@@ -59,7 +59,12 @@ void ChangeTitleDialog::showTitles() {
     if (auto* worn = buttonOfTag(kWornTitleTag)) {
         const auto frame = findFrame(titleFrame(localPlayer()->currentTitle));
         worn->setVisible(frame != nullptr);
-        if (frame) worn->setFrame(frame);
+        // The title worn is shown, not offered: held down, it does not change.
+        if (frame) {
+            worn->setNormalImage(make<Sprite>(frame));
+            worn->setSelectedImage(make<Sprite>(frame));
+            worn->setDisabledImage(make<Sprite>(frame));
+        }
         worn->setOpacity(kWornTitleOpacity);
     }
 
