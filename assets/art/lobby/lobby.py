@@ -49,5 +49,5 @@ def frames():
     yield "lobby/help", button("帮助", 112, 48, "jade", 19, "help")
     yield "lobby/shop", button("充值", 112, 48, "gold", 19, "plus")
     yield "lobby/activity", captioned_button("活动", round_button(54, "gold").over(lantern(40).centred(27, 27)))
-    yield "lobby/quick_game", button("快速游戏", 176, 58, "gold")
-    yield "lobby/quick_game_off", button("快速游戏", 176, 58, "slate")
+    yield "lobby/quick_game", button("快速开始", 176, 58, "gold")
+    yield "lobby/quick_game_off", button("快速开始", 176, 58, "slate")
