@@ -40,9 +40,13 @@ def fire(height, outer, inner, phase):
 
 
 def starting_multiple(multiple):
-    """White and bold, because it is shown at less than a third of its opacity."""
-    return picture(68, 34, rect(0, 0, 68, 34, 8, fill="#fff"),
-                   text(f"{multiple}倍", 34, 17, 26, "#000", stroke="#000", stroke_width=1))
+    """A seal pressed into the felt: white and bold, because it is shown at less than a third of its opacity."""
+    return picture(
+        72, 36,
+        rect(1.5, 1.5, 69, 33, 8, fill="#fff", fill_opacity=0.2, stroke="#fff", stroke_width=3),
+        rect(5.5, 5.5, 61, 25, 5, fill="none", stroke="#fff", stroke_width=1.2),
+        text(f"{multiple}倍", 36, 18, 23, "#fff", stroke="#fff", stroke_width=1.4),
+    )
 
 
 def frames():

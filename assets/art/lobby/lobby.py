@@ -35,7 +35,7 @@ def frames():
         # A known channel's picture covers the plain card with one in its own colour.
         yield f"lobby/channel{tier + 1}", channel_card(tier).over(display_text(name, MIDDLE, 38, 34, spacing=3))
     yield "lobby/min_fan", picture(110, 22, rect(0, 0, 110, 22, 11, fill=p.JADE_NIGHT, opacity=0.4),
-                                   text("番起胡", 48, 11, 15, anchor="start"))
+                                   text("番起胡", 44, 11, 15, anchor="start"))
     yield "lobby/carry_coins", note("带入金币")
     yield "lobby/least_coins", note("准入金币")
     yield "lobby/too_many_coins", picture(150, 48, text("您的金币太多了", 75, 13, 15, p.JADE_PALE),
@@ -49,5 +49,5 @@ def frames():
     yield "lobby/help", button("帮助", 112, 48, "jade", 19, "help")
     yield "lobby/shop", button("充值", 112, 48, "gold", 19, "plus")
     yield "lobby/activity", captioned_button("活动", round_button(54, "gold").over(lantern(40).centred(27, 27)))
-    yield "lobby/quick_game", button("快速游戏", 176, 58, "gold")
-    yield "lobby/quick_game_off", button("快速游戏", 176, 58, "slate")
+    yield "lobby/quick_game", button("快速开始", 176, 58, "gold")
+    yield "lobby/quick_game_off", button("快速开始", 176, 58, "slate")

@@ -22,6 +22,13 @@ engine::ActionRef appearing(float delay, const engine::ActionRef& meanwhile = nu
     return engine::sequence(engine::delay(delay), engine::show(), engine::spawn(engine::fadeIn(kFadeTime), meanwhile));
 }
 
+/// A tint laid over a colour of its own, as the engine lays a tint over a picture.
+engine::Color tinted(engine::Color own, engine::Color tint) {
+    constexpr int kFull = 255;
+    const auto times = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / kFull); };
+    return {times(own.r, tint.r), times(own.g, tint.g), times(own.b, tint.b)};
+}
+
 void setShown(engine::Node* node, bool shown) {
     node->stopAllActions();
     if (auto* number = dynamic_cast<NumberLabel*>(node)) return shown ? number->show() : number->hide();
@@ -43,6 +50,7 @@ bool LobbySelectionPage::initWithConfiguration(const Quillmere::ConfigTree& conf
     bk_ = objectByName<engine::Sprite>("bk");
     channelName_ = objectByName<engine::Sprite>("channelName");
     channelName2_ = objectByName<engine::Label>("channelName2");
+    if (channelName2_) nameColor_ = channelName2_->color();
     winMinFan_ = objectByName<NumberLabel>("winMinFan");
     winMinFanDesc_ = objectByName<engine::Sprite>("winMinFanDesc");
     channelMoney_ = objectByName<NumberLabel>("channelMoney");
@@ -134,6 +142,8 @@ void LobbySelectionPage::animateCard(float delay) {
 void LobbySelectionPage::setColor(engine::Color color) {
     if (bk_) bk_->setColor(color);
     for (const Detail& detail : details()) detail.node->setColor(color);
+    // A name written as text keeps the gold of the pictured names.
+    if (channelName2_) channelName2_->setColor(tinted(nameColor_, color));
 }
 
 bool LobbySelectionPage::contains(const engine::Touch& touch) const {

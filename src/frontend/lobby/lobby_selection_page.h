@@ -52,6 +52,7 @@ private:
     engine::Sprite* descRoom_ = nullptr;
     Quillmere::NumberLabel* descMoney_ = nullptr;
     engine::Point descRoomPosition_;
+    engine::Color nameColor_ = engine::kWhite;
     bool hasNamePicture_ = false;
     bool showWinMinFan_ = false;
     bool showDescMoney_ = true;
