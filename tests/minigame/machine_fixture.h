@@ -8,6 +8,7 @@
 #include "engine/missing.h"
 #include "game/controller/director.h"
 #include "game/model/game_context.h"
+#include "kit/network/packet.h"
 #include "kit/text/string_buffer.h"
 #include "support/machine/machine_player.h"
 
@@ -64,6 +65,18 @@ protected:
     /// Also those that stand outside the window.
     std::ptrdiff_t countSprites(std::string_view frame) const {
         return std::ranges::count(game.visible<engine::Sprite>(), frame, &engine::Sprite::frameName);
+    }
+
+    /// Changes every answer of the server under this id before it is sent.
+    template <class Message, class Change>
+    void rewriteAnswers(std::uint32_t messageId, Change change) {
+        server.beforeSending = [messageId, change](support::Packet& packet) {
+            if (packet.messageId != messageId) return;
+            Message answer;
+            Quillmere::Network::parsePacketBody(packet, answer);
+            change(answer);
+            packet = Quillmere::Network::makePacket(messageId, &answer);
+        };
     }
 
     /// Holds the server's next answer under this id back, for `sendHeldAnswer`.

@@ -26,14 +26,10 @@ protected:
 
     /// The server's next spin claims this award, whatever it has paid.
     void forgeAward(Coins money, int index) {
-        server.beforeSending = [=](support::Packet& packet) {
-            if (packet.messageId != kAckChipInResult) return;
-            zarlo::AckChipInResult answer;
-            Quillmere::Network::parsePacketBody(packet, answer);
+        rewriteAnswers<zarlo::AckChipInResult>(kAckChipInResult, [=](zarlo::AckChipInResult& answer) {
             answer.set_awardmoney(money);
             answer.set_awardindex(index);
-            packet = Quillmere::Network::makePacket(packet.messageId, &answer);
-        };
+        });
     }
 };
 

@@ -62,6 +62,24 @@ TEST_F(Visit, ARefusalDuringTheLogoStillSendsThePlayerHome) {
     expectSentHomeWith("今天不开门 %1% %s", 1.5f);
 }
 
+/// The login's answer says this in its `Success`.
+class LoginAnswer : public Visit, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LoginAnswer, OnlyAYesOpensTheGameButOnlyANoLeavesTheBalance) {
+    constexpr Coins kServersCoins = 4'000'000;
+    server.loginReply.set_success(GetParam());
+    server.loginReply.set_failreason("请稍后再来");
+    rewriteAnswers<zarlo::AckLogin>(kAckLogin, [](zarlo::AckLogin& answer) { answer.set_usermoney(kServersCoins); });
+    ASSERT_TRUE(player.knock() && game.waitForScene(support::MachinePlayer::kScene));
+    ASSERT_TRUE(game.waitForNode("messageBox"));
+    // Back in the lobby, its own server names the balance.
+    EXPECT_EQ(localPlayer()->coins, GetParam() == 0 ? kCoins : kServersCoins);
+    expectSentHomeWith("请稍后再来");
+    EXPECT_EQ(server.count(kReqOpenZarlo), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(NotAYes, LoginAnswer, ::testing::Values(0, 2));
+
 TEST_F(Visit, TheMachinesButtonsWaitForItsLogoToGo) {
     ASSERT_TRUE(player.knock() && game.waitForScene(support::MachinePlayer::kScene));
     ASSERT_TRUE(game.runUntil([this] { return server.count(kReqOpenZarlo) == 1; }, 1));
@@ -195,6 +213,17 @@ TEST_F(Visit, TooFewCoinsLeadToTheRechargeCentreAndAPurchaseLogsInAgain) {
     EXPECT_EQ(server.connectionsAccepted(), 2u);
     ASSERT_TRUE(game.tap("delayclose") && player.startSpin(MiniGameServer::kNoWin));
     expectRestWith(6'000'000 - 50'000);
+}
+
+TEST_F(Visit, AfterAPurchaseTheOpenedGameStopsWaitingForItsLogin) {
+    ASSERT_TRUE(player.enter());
+    postGameRequest(RequestType_XyranRechargeResult, {key::kRechargeResult(0)});
+    ASSERT_TRUE(game.runUntil([this] { return server.count(kReqOpenZarlo) == 2; }) && player.waitUntilOpen());
+    game.run(kAfterATimeOut);
+    EXPECT_EQ(game.sceneName(), support::MachinePlayer::kScene);
+    EXPECT_FALSE(game.find("messageBox") || game.showsText(xyr::localized("logintimeout")));
+    ASSERT_TRUE(player.startSpin(MiniGameServer::kNoWin));
+    expectRestWith(kCoins - kStake);
 }
 
 TEST_F(Visit, TheMachineSlidesAwayUnderItsRechargeCentreAndBack) {
