@@ -99,6 +99,27 @@ TEST_F(TileViewsTest, AHiddenConcealedKongIsOpaqueAndTheLocalOneShowsItsTopTile)
                                                     Status::LocalMeldCrosswise}));
 }
 
+TEST_F(TileViewsTest, AKongRobbedOfItsAddedTileShowsOnlyTheTriplet) {
+    gameContext().setChannels({std::make_shared<ChannelInfo>()});
+    gameContext().createNewGameInfo(0);
+    const auto result = std::make_shared<GameResultInfo>();
+    result->paoTile = character(7, 4);
+    currentGame()->setLastGameResult(result);
+    const auto kong = std::make_shared<TileGroupInfo>(
+        TileGroupType::AddedKong, Tiles{character(7, 1), character(7, 2), character(7, 3), character(7, 4)});
+    const std::pair<bool, bool> cases[] = {{false, false}, {true, true}};
+    for (const auto& [drawn, addedTileStays] : cases) {
+        result->drawnGame = drawn;
+        TileGroupObject meld(*layer, true, 0);
+        meld.updateGroup(kong);
+        meld.showToAll();
+        ASSERT_EQ(meld.tiles().size(), 4u);
+        EXPECT_TRUE(meld.tiles()[2]->visible());
+        EXPECT_EQ(meld.tiles()[3]->visible(), addedTileStays);
+    }
+    gameContext().releaseCurrentGameInfo();
+}
+
 TEST_F(TileViewsTest, TheClaimedTileOfASequenceLiesCrosswiseEdgeToEdge) {
     TileGroupObject meld(*layer, true, 1);
     meld.updateGroup(std::make_shared<TileGroupInfo>(TileGroupType::Sequence,
