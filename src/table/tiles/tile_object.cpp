@@ -68,10 +68,9 @@ engine::Ref<engine::Sprite> addPart(engine::Node& parent) {
     return part;
 }
 
-engine::ActionRef effectAnimation(std::string_view path) {
-    const auto animation = engine::refCast<Quillmere::IFrameAnimation>(
+engine::Ref<Quillmere::IFrameAnimation> effectAnimation(std::string_view path) {
+    return engine::refCast<Quillmere::IFrameAnimation>(
         Quillmere::loadSpriteFromConfiguration(Quillmere::configFile(kEffectsFile).child(path)));
-    return animation ? animation->animateAction() : nullptr;
 }
 
 engine::ActionRef bounce() {
@@ -211,12 +210,18 @@ void TileObject::dismiss(Completion done) {
 
 void TileObject::playFlushAnimation() {
     const bool crosswise = status_ == Status::TingDiscard;
-    marker_->stopAllActions();
-    marker_->setPosition(crosswise ? engine::Point{} : kStandingMarkerPlace);
+    const bool pulses = crosswise || status_ == Status::Discard;
+    stopFlushAnimation();
+    // A tile that has burst would keep the burst's anchor and size.
+    marker_->setAnchorPoint({});
+    marker_->setScale(1);
+    marker_->setPosition(status_ == Status::Discard ? kStandingMarkerPlace : engine::Point{});
     marker_->setVisible(true);
-    if (const auto pulse = effectAnimation(crosswise ? "lastDropTileAnimation.heng" : "lastDropTileAnimation.shu")) {
-        marker_->runAction(engine::forever(pulse));
-    }
+    const auto mark = effectAnimation(crosswise ? "lastDropTileAnimation.heng" : "lastDropTileAnimation.shu");
+    if (!mark) return;
+    // Only a discard pulses; any other tile shows the mark at rest.
+    marker_->setFrame(mark->frameAtIndex(0));
+    if (pulses) marker_->runAction(engine::forever(mark->animateAction()));
 }
 
 void TileObject::stopFlushAnimation() {
@@ -260,9 +265,10 @@ void TileObject::playBurst(Completion done) {
     marker_->setAnchorPoint(kBurstAnchor);
     marker_->setPosition(cover_->contentSize().width / 2, 0);
     marker_->setScale(Quillmere::configFile(kEffectsFile).get("flushAnimation.scale", 1.0f));
-    marker_->runAction(
-        engine::sequence(engine::show(), effectAnimation(breaks ? "flushAnimation.break" : "flushAnimation.notBreak"),
-                         engine::hide(), engine::delay(kBreakPauseSeconds), engine::call(std::move(done))));
+    const auto burst = effectAnimation(breaks ? "flushAnimation.break" : "flushAnimation.notBreak");
+    marker_->runAction(engine::sequence(engine::show(), burst ? burst->animateAction() : engine::delay(0),
+                                        engine::hide(), engine::scaleTo(0, 1), engine::delay(kBreakPauseSeconds),
+                                        engine::call(std::move(done))));
 }
 
 }  // namespace Mahjong

@@ -1,10 +1,13 @@
 #include <limits>
+#include <set>
 
 #include <gmock/gmock.h>
 
 #include "framework/config/config_files_manager.h"
+#include "game/globals.h"
 #include "game/model/game_context.h"
 #include "table/tiles/desktop_thrown_tiles.h"
+#include "table/tiles/game_play_desktop_layer.h"
 #include "table/tiles/observing.h"
 #include "table/tiles/player_view.h"
 #include "table/tiles/tile_group_object.h"
@@ -96,6 +99,27 @@ TEST_F(TileViewsTest, AHiddenConcealedKongIsOpaqueAndTheLocalOneShowsItsTopTile)
                                                     Status::LocalMeldCrosswise}));
 }
 
+TEST_F(TileViewsTest, AKongRobbedOfItsAddedTileShowsOnlyTheTriplet) {
+    gameContext().setChannels({std::make_shared<ChannelInfo>()});
+    gameContext().createNewGameInfo(0);
+    const auto result = std::make_shared<GameResultInfo>();
+    result->paoTile = character(7, 4);
+    currentGame()->setLastGameResult(result);
+    const auto kong = std::make_shared<TileGroupInfo>(
+        TileGroupType::AddedKong, Tiles{character(7, 1), character(7, 2), character(7, 3), character(7, 4)});
+    const std::pair<bool, bool> cases[] = {{false, false}, {true, true}};
+    for (const auto& [drawn, addedTileStays] : cases) {
+        result->drawnGame = drawn;
+        TileGroupObject meld(*layer, true, 0);
+        meld.updateGroup(kong);
+        meld.showToAll();
+        ASSERT_EQ(meld.tiles().size(), 4u);
+        EXPECT_TRUE(meld.tiles()[2]->visible());
+        EXPECT_EQ(meld.tiles()[3]->visible(), addedTileStays);
+    }
+    gameContext().releaseCurrentGameInfo();
+}
+
 TEST_F(TileViewsTest, TheClaimedTileOfASequenceLiesCrosswiseEdgeToEdge) {
     TileGroupObject meld(*layer, true, 1);
     meld.updateGroup(std::make_shared<TileGroupInfo>(TileGroupType::Sequence,
@@ -147,6 +171,102 @@ TEST_F(TileViewsTest, DiscardsRunEdgeToEdgeInTwoLinesAndTheSecondNeverEnds) {
         EXPECT_EQ(area.tiles()[2]->cover().position(), places[side].thrownFirstLine + engine::Point(2 * step, 0));
         EXPECT_EQ(area.tiles()[7]->cover().position(), places[side].thrownSecondLine + engine::Point(4 * step, 0));
     }
+}
+
+TEST_F(TileViewsTest, ATingDiscardLiesCrosswiseInLineOnEitherSide) {
+    gameContext().setChannels({std::make_shared<ChannelInfo>()});
+    gameContext().createNewGameInfo(0);
+    const TilePtr ting = character(3);
+    localPlayer()->gameData->tingTile = ting;
+    for (const Side side : kSides) {
+        DesktopThrownTiles area(*layer, 10, places[side], side == Side::Bottom);
+        for (const TilePtr& tile : {character(1), character(2), ting, character(4)}) area.throwTile(tile, nullptr);
+        harness.run(1);
+        const TileObjects& line = area.tiles();
+        ASSERT_EQ(statusesOf(line),
+                  (std::vector{Status::Discard, Status::Discard, Status::TingDiscard, Status::Discard}));
+        for (std::size_t index = 1; index < line.size(); ++index) {
+            const engine::Rect earlier = line[index - 1]->cover().boundingBox();
+            const engine::Rect later = line[index]->cover().boundingBox();
+            EXPECT_FLOAT_EQ(side == Side::Bottom ? later.minX() : later.maxX(),
+                            side == Side::Bottom ? earlier.maxX() : earlier.minX());
+        }
+        const float run = 2 * places[side].thrownTileSize.width + places[side].thrownTileSize.height;
+        EXPECT_FLOAT_EQ(line[3]->cover().position().x,
+                        places[side].thrownFirstLine.x + (side == Side::Bottom ? run : -run));
+    }
+    gameContext().releaseCurrentGameInfo();
+}
+
+TEST_F(TileViewsTest, OnlyADiscardPulsesAndItsMarkLiesAsTheTileDoes) {
+    const auto markOf = [](const TileObject& tile) {
+        for (const auto& part : tile.cover().children()) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(part.get());
+            if (sprite && sprite->frameName().starts_with("tiles/mark/")) return sprite;
+        }
+        return static_cast<const engine::Sprite*>(nullptr);
+    };
+    const struct {
+        Status status;
+        const char* mark;
+        bool pulses;
+    } cases[] = {
+        {Status::Discard, "tiles/mark/shu", true},
+        {Status::TingDiscard, "tiles/mark/heng", true},
+        {Status::LocalMeld, "tiles/mark/shu1", false},
+    };
+    for (const auto& [status, mark, pulses] : cases) {
+        TileObject tile({100, 100}, *layer);
+        tile.setTileInfo(character(5));
+        tile.setStatus(status);
+        if (status == Status::Discard) {
+            tile.playBreakAnimation(counted());
+            ASSERT_TRUE(harness.runUntil([&] { return completions == 1; }));
+        }
+        tile.playFlushAnimation();
+        const engine::Sprite* marker = markOf(tile);
+        ASSERT_TRUE(marker && marker->isVisible()) << mark;
+        EXPECT_FLOAT_EQ(marker->scale(), 1);
+        EXPECT_EQ(marker->anchorPoint(), engine::Point());
+        std::set<std::string> frames;
+        for (int frame = 0; frame < 40; ++frame, harness.step()) frames.insert(marker->frameName());
+        EXPECT_EQ(frames.size() > 1, pulses) << mark;
+        EXPECT_TRUE(frames.begin()->starts_with(mark)) << *frames.begin();
+    }
+}
+
+TEST_F(TileViewsTest, TheClothIsTheChannelsOwnOrElseAnyListedOne) {
+    layer->addTexture("titles");
+    const auto fallback = Quillmere::ConfigTree::fromJson(R"({"class": "GamePlayDesktopLayer",
+        "textures": {"5": "cloth_indigo"}, "backgrounds": {"5": "gamePlay/cloth/indigo"},
+        "objects": [{"type": "sprite", "name": "background", "objectInfo": {"name": "titles/title0"}}]})");
+    const Quillmere::ConfigTree& shipped = Quillmere::configFile("gamePlay/desktopLayer");
+    const struct {
+        GameModeType mode;
+        int channel;
+        const Quillmere::ConfigTree& layout;
+        const char* cloth;
+    } cases[] = {
+        {GameModeType_Online, 703, shipped, "gamePlay/cloth/teal"},
+        {GameModeType_SinglePlayer, 3, shipped, "gamePlay/cloth/teal"},
+        {GameModeType_SinglePlayer, 4, shipped, "gamePlay/cloth/indigo"},
+        {GameModeType_Online, 4, *fallback, "gamePlay/cloth/indigo"},
+    };
+    for (const auto& [mode, channel, layout, cloth] : cases) {
+        setCurrentGameModeType(mode);
+        const auto room = std::make_shared<ChannelInfo>();
+        room->id = channel;
+        gameContext().setChannels({room});
+        gameContext().createNewGameInfo(channel);
+        const auto desktop = Quillmere::Layer::layerWithConfiguration<GamePlayDesktopLayer>(layout);
+        ASSERT_TRUE(desktop);
+        layer->addChild(desktop);
+        EXPECT_EQ(desktop->objectByName<engine::Sprite>("background")->frameName(), cloth);
+        EXPECT_FALSE(mode == GameModeType_SinglePlayer && desktop->buttonOfTag("changeTitle")->isVisible());
+        desktop->removeFromParent();
+    }
+    gameContext().releaseCurrentGameInfo();
+    setCurrentGameModeType(GameModeType_Online);
 }
 
 TEST_F(TileViewsTest, AnAssuredCompletionRunsOnceWhetherCalledTwiceOrCutShort) {
