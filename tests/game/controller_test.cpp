@@ -1,3 +1,5 @@
+#include "framework/config/config_files_manager.h"
+#include "framework/ui/scene.h"
 #include "game/client.h"
 #include "support/loopback/packet_server.h"
 
@@ -13,6 +15,7 @@ std::vector<std::string> events;
 class LoggingStage final : public MahjongStageController {
 public:
     using MahjongStageController::afterDelay;
+    using MahjongStageController::switchToNextStage;
 
     bool initializeWithProperties(const Quillmere::ConfigTree& properties) override {
         name_ = properties.text("name");
@@ -106,8 +109,10 @@ TEST_F(ControllerTest, AStageThatWasLeftDoesNothing) {
     current().afterDelay(0.5f, logging("delayed"));
     postGameRequest(RequestType_StartGame);
     switchToB();
+    dynamic_cast<LoggingStage&>(*outlived).switchToNextStage(0, logging("switched"));
     harness.run(1);
     EXPECT_THAT(events, ElementsAre("a left", "kept"));
+    EXPECT_EQ(stage(), "b");
 }
 
 TEST_F(ControllerTest, LeavingGoingOnlineAndPurchaseResultsOutliveASwitch) {
@@ -119,6 +124,49 @@ TEST_F(ControllerTest, LeavingGoingOnlineAndPurchaseResultsOutliveASwitch) {
     EXPECT_THAT(events, ElementsAre("a left", "b RequestType_SingleToLink", "b RequestType_LeaveGame",
                                     "b RequestType_XyranRechargeResult"));
     EXPECT_EQ(screen->last(NotificationType_XyranRechargeResult, key::kRechargeResult), -1);
+}
+
+class StartTest : public GameTest, public Client {
+public:
+    StartTest() : Client(harness) {}
+
+    ~StartTest() override {
+        Quillmere::ConfigFilesManager::sharedConfigManager()->overrideConfigFile(kConfiguration, shipped_);
+        Quillmere::Scene::initializeSceneWorkFlow(shipped_);
+    }
+
+    static constexpr char kConfiguration[] = "configuration";
+
+private:
+    const Quillmere::ConfigTree shipped_ = Quillmere::configFile(kConfiguration);
+};
+
+TEST_F(StartTest, TheGameRunsOnlyWithItsInitialStageAndScene) {
+    constexpr char kStage[] = R"("stage": {"a": {"class": "LoggingStage", "properties": {"name": "a"}}})";
+    const struct {
+        std::string configuration;
+        bool started;
+        std::string stage;
+    } cases[] = {
+        {"{}", false, ""},
+        {std::string("{") + kStage + "}", false, ""},
+        {std::string(R"({"initialStage": "a", )") + kStage + "}", true, "a"},
+        {std::string(R"({"initialStage": "a", "initialScene": "nowhere", )") + kStage + "}", false, "a"},
+    };
+    for (const auto& [configuration, started, stageName] : cases) {
+        Quillmere::UpdateManager::GetMe().Release();
+        Quillmere::ConfigFilesManager::sharedConfigManager()->overrideConfigFile(kConfiguration, treeOf(configuration));
+        getstGameController() = std::make_shared<GameController>();
+        int ticks = 0;
+        Quillmere::UpdateManager::GetMe().RegisterUpdateFunc(
+            "probe", [&](float) { ++ticks; }, 0);
+
+        EXPECT_EQ(controller().start(), started) << configuration;
+        EXPECT_EQ(stage(), stageName) << configuration;
+        harness.step(2);
+        EXPECT_EQ(ticks > 0, started) << "the timers run only in a game that has started: " << configuration;
+        Quillmere::UpdateManager::GetMe().UnRegisterUpdateFunc("probe");
+    }
 }
 
 class ConnectionTest : public ControllerTest {
