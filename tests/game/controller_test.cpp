@@ -2,6 +2,7 @@
 #include "framework/ui/scene.h"
 #include "game/client.h"
 #include "support/loopback/packet_server.h"
+#include "support/loopback/unanswering_port.h"
 
 namespace Mahjong {
 namespace {
@@ -241,6 +242,20 @@ TEST_F(ConnectionTest, AFailedConnectReportsOnceAndFreesTheName) {
         EXPECT_THAT(std::exchange(events, {}), ElementsAre("failed")) << host << ":" << port;
         EXPECT_FALSE(controller().sendPacketByName("link", 1, 0, nullptr));
     }
+}
+
+TEST_F(ConnectionTest, AConnectThatIsNeverAnsweredFailsOnceAfterTwentySeconds) {
+    const support::UnansweringPort silent;
+    ASSERT_TRUE(silent.ready());
+    EXPECT_TRUE(connect(silent.port()));
+    harness.run(19);
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_FALSE(connect(server.port())) << "the name is in use while the connect waits";
+
+    harness.run(2);
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("failed"));
+    EXPECT_FALSE(controller().isConnection("link"));
+    open();
 }
 
 TEST_F(ConnectionTest, EveryCloseCompletesAndNoneCountsAsADrop) {
