@@ -29,7 +29,8 @@ public:
     }
 
     bool processRequest(const RequestPtr& request) override {
-        log(RequestType_Desc[request->requestID()]);
+        const std::string mission = key::kMissionName.in(request->parameters());
+        log(RequestType_Desc[request->requestID()] + (mission.empty() ? "" : " " + mission));
         return MahjongStageController::processRequest(request);
     }
 
@@ -90,6 +91,19 @@ TEST_F(ControllerTest, ThePosterContinuesOnlyAfterEveryObserver) {
     screen->release();
     harness.step();
     EXPECT_THAT(events, ElementsAre("done"));
+}
+
+TEST_F(ControllerTest, AMissionHearsANotificationBeforeTheScreensAndIsCheckedOnce) {
+    setCurrentGameModeType(GameModeType_SinglePlayer);
+    sharedTaskManager()->onNewMissionReceived("ting");
+    screen->onShown = [](unsigned) {
+        events.push_back(sharedTaskManager()->activeMission()->completed ? "shown met" : "shown unmet");
+    };
+    for (int post = 0; post < 2; ++post) {
+        postNotification(NotificationType_EventOccur, {key::kPlayerSeat(0), key::kEventType(GameEventType::Ting)});
+    }
+    harness.step(2);
+    EXPECT_THAT(events, ElementsAre("shown met", "shown met", "a RequestType_CheckMission ting"));
 }
 
 TEST_F(ControllerTest, TheFirstHandlerOfATypeStaysUntilItIsRemoved) {
