@@ -1,5 +1,8 @@
+#include "framework/config/config_files_manager.h"
+#include "framework/ui/scene.h"
 #include "game/client.h"
 #include "support/loopback/packet_server.h"
+#include "support/loopback/unanswering_port.h"
 
 namespace Mahjong {
 namespace {
@@ -13,6 +16,7 @@ std::vector<std::string> events;
 class LoggingStage final : public MahjongStageController {
 public:
     using MahjongStageController::afterDelay;
+    using MahjongStageController::switchToNextStage;
 
     bool initializeWithProperties(const Quillmere::ConfigTree& properties) override {
         name_ = properties.text("name");
@@ -25,7 +29,8 @@ public:
     }
 
     bool processRequest(const RequestPtr& request) override {
-        log(RequestType_Desc[request->requestID()]);
+        const std::string mission = key::kMissionName.in(request->parameters());
+        log(RequestType_Desc[request->requestID()] + (mission.empty() ? "" : " " + mission));
         return MahjongStageController::processRequest(request);
     }
 
@@ -88,6 +93,19 @@ TEST_F(ControllerTest, ThePosterContinuesOnlyAfterEveryObserver) {
     EXPECT_THAT(events, ElementsAre("done"));
 }
 
+TEST_F(ControllerTest, AMissionHearsANotificationBeforeTheScreensAndIsCheckedOnce) {
+    setCurrentGameModeType(GameModeType_SinglePlayer);
+    sharedTaskManager()->onNewMissionReceived("ting");
+    screen->onShown = [](unsigned) {
+        events.push_back(sharedTaskManager()->activeMission()->completed ? "shown met" : "shown unmet");
+    };
+    for (int post = 0; post < 2; ++post) {
+        postNotification(NotificationType_EventOccur, {key::kPlayerSeat(0), key::kEventType(GameEventType::Ting)});
+    }
+    harness.step(2);
+    EXPECT_THAT(events, ElementsAre("shown met", "shown met", "a RequestType_CheckMission ting"));
+}
+
 TEST_F(ControllerTest, TheFirstHandlerOfATypeStaysUntilItIsRemoved) {
     GameControllerObserver observer;
     const auto handler = [](const char* name) { return [name](auto&, auto&) { events.emplace_back(name); }; };
@@ -106,8 +124,10 @@ TEST_F(ControllerTest, AStageThatWasLeftDoesNothing) {
     current().afterDelay(0.5f, logging("delayed"));
     postGameRequest(RequestType_StartGame);
     switchToB();
+    dynamic_cast<LoggingStage&>(*outlived).switchToNextStage(0, logging("switched"));
     harness.run(1);
     EXPECT_THAT(events, ElementsAre("a left", "kept"));
+    EXPECT_EQ(stage(), "b");
 }
 
 TEST_F(ControllerTest, LeavingGoingOnlineAndPurchaseResultsOutliveASwitch) {
@@ -119,6 +139,49 @@ TEST_F(ControllerTest, LeavingGoingOnlineAndPurchaseResultsOutliveASwitch) {
     EXPECT_THAT(events, ElementsAre("a left", "b RequestType_SingleToLink", "b RequestType_LeaveGame",
                                     "b RequestType_XyranRechargeResult"));
     EXPECT_EQ(screen->last(NotificationType_XyranRechargeResult, key::kRechargeResult), -1);
+}
+
+class StartTest : public GameTest, public Client {
+public:
+    StartTest() : Client(harness) {}
+
+    ~StartTest() override {
+        Quillmere::ConfigFilesManager::sharedConfigManager()->overrideConfigFile(kConfiguration, shipped_);
+        Quillmere::Scene::initializeSceneWorkFlow(shipped_);
+    }
+
+    static constexpr char kConfiguration[] = "configuration";
+
+private:
+    const Quillmere::ConfigTree shipped_ = Quillmere::configFile(kConfiguration);
+};
+
+TEST_F(StartTest, TheGameRunsOnlyWithItsInitialStageAndScene) {
+    constexpr char kStage[] = R"("stage": {"a": {"class": "LoggingStage", "properties": {"name": "a"}}})";
+    const struct {
+        std::string configuration;
+        bool started;
+        std::string stage;
+    } cases[] = {
+        {"{}", false, ""},
+        {std::string("{") + kStage + "}", false, ""},
+        {std::string(R"({"initialStage": "a", )") + kStage + "}", true, "a"},
+        {std::string(R"({"initialStage": "a", "initialScene": "nowhere", )") + kStage + "}", false, "a"},
+    };
+    for (const auto& [configuration, started, stageName] : cases) {
+        Quillmere::UpdateManager::GetMe().Release();
+        Quillmere::ConfigFilesManager::sharedConfigManager()->overrideConfigFile(kConfiguration, treeOf(configuration));
+        getstGameController() = std::make_shared<GameController>();
+        int ticks = 0;
+        Quillmere::UpdateManager::GetMe().RegisterUpdateFunc(
+            "probe", [&](float) { ++ticks; }, 0);
+
+        EXPECT_EQ(controller().start(), started) << configuration;
+        EXPECT_EQ(stage(), stageName) << configuration;
+        harness.step(2);
+        EXPECT_EQ(ticks > 0, started) << "the timers run only in a game that has started: " << configuration;
+        Quillmere::UpdateManager::GetMe().UnRegisterUpdateFunc("probe");
+    }
 }
 
 class ConnectionTest : public ControllerTest {
@@ -193,6 +256,20 @@ TEST_F(ConnectionTest, AFailedConnectReportsOnceAndFreesTheName) {
         EXPECT_THAT(std::exchange(events, {}), ElementsAre("failed")) << host << ":" << port;
         EXPECT_FALSE(controller().sendPacketByName("link", 1, 0, nullptr));
     }
+}
+
+TEST_F(ConnectionTest, AConnectThatIsNeverAnsweredFailsOnceAfterTwentySeconds) {
+    const support::UnansweringPort silent;
+    ASSERT_TRUE(silent.ready());
+    EXPECT_TRUE(connect(silent.port()));
+    harness.run(19);
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_FALSE(connect(server.port())) << "the name is in use while the connect waits";
+
+    harness.run(2);
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("failed"));
+    EXPECT_FALSE(controller().isConnection("link"));
+    open();
 }
 
 TEST_F(ConnectionTest, EveryCloseCompletesAndNoneCountsAsADrop) {

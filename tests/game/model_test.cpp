@@ -1,3 +1,4 @@
+#include "engine/clock.h"
 #include "game/seated_test.h"
 #include "kit/common/stored_settings.h"
 
@@ -189,9 +190,28 @@ TEST_F(ModelTest, OfflineALevelTakesExperienceAboveItsThreshold) {
     EXPECT_EQ(localPlayer()->exp, 500'000);
 }
 
-TEST_F(ModelTest, TheProfileComesBackFromTheStoreSaturated) {
+/// The profile speaks GB2312 and the store UTF-8; here GB2312 is told apart by a mark in front.
+class ProfileTest : public ModelTest {
+public:
+    static constexpr std::string_view kGB2312Mark = "gb:";
+
+    ProfileTest() {
+        shell.handle("convertStringFromUTF8ToGB2312", [](const shell::Arguments& text) {
+            return shell::Bytes{std::string(kGB2312Mark) + std::get<shell::Bytes>(text.front()).data};
+        });
+        shell.handle("convertStringFromGB2312ToUTF8", [](const shell::Arguments& text) {
+            const std::string& gb2312 = std::get<shell::Bytes>(text.front()).data;
+            return shell::Bytes{gb2312.starts_with(kGB2312Mark) ? gb2312.substr(kGB2312Mark.size()) : "?" + gb2312};
+        });
+    }
+
+    static std::string gb2312(const std::string& utf8) { return std::string(kGB2312Mark) + utf8; }
+};
+
+TEST_F(ProfileTest, TheProfileComesBackFromTheStoreSaturated) {
+    using Query = xyr::middleware::CXyrDBQueryCommand;
     LocalPlayerInfo saved;
-    saved.roleName = "Lin";
+    saved.roleName = gb2312("林");
     saved.sex = SexType::Male;
     saved.coins = 5'000'000'000;
     saved.exp = -5'000'000'000;
@@ -199,26 +219,31 @@ TEST_F(ModelTest, TheProfileComesBackFromTheStoreSaturated) {
     saved.winCount = 2;
     saved.loseCount = 9;
     saved.saveInformationToLocal();
+    EXPECT_EQ(Query::queryStringForKey("localPlayer.roleName"), "林");
+    EXPECT_EQ(Query::queryIntegerForKey("localPlayer.titles"), 1 << 3 | 1 << 14);
+    EXPECT_EQ(Query::queryStringForKey("localPlayer.lastTime"), std::to_string(engine::Clock::wallSeconds()));
 
     LocalPlayerInfo restored;
     restored.restoreInformationFromLocal();
-    EXPECT_EQ(std::tuple(restored.roleName, restored.sex, restored.winCount, restored.loseCount),
-              std::tuple("Lin", SexType::Male, 2, 9));
+    EXPECT_EQ(std::tuple(restored.roleName, restored.userName, restored.sex, restored.winCount, restored.loseCount),
+              std::tuple(gb2312("林"), gb2312("林"), SexType::Male, 2, 9));
     EXPECT_EQ(restored.coins, std::numeric_limits<int>::max());
     EXPECT_EQ(restored.exp, std::numeric_limits<int>::min());
     EXPECT_THAT(restored.titles, ElementsAre(3, 14));
 }
 
-TEST_F(ModelTest, AnOpponentsRecordCountsOnlyOnceOneHasBeenSaved) {
-    xyr::middleware::CXyrDBSaveCommand::saveIntegerForKey("Mei.scores", 123);
+TEST_F(ProfileTest, AnOpponentsRecordCountsOnlyOnceOneHasBeenSaved) {
+    xyr::middleware::CXyrDBSaveCommand::saveIntegerForKey("梅.scores", 123);
     LocalPlayerInfo mei;
-    mei.restoreAIPlayer("Mei", SexType::Female);
+    mei.restoreAIPlayer("梅", SexType::Female);
     EXPECT_EQ(mei.coins, 0);
+    EXPECT_EQ(mei.roleName, gb2312("梅"));
 
     mei.coins = 456;
     mei.saveInformationToLocal();
+    EXPECT_EQ(xyr::middleware::CXyrDBQueryCommand::queryIntegerForKey("梅.scores"), 456);
     LocalPlayerInfo again;
-    again.restoreAIPlayer("Mei", SexType::Female);
+    again.restoreAIPlayer("梅", SexType::Female);
     EXPECT_EQ(again.coins, 456);
     EXPECT_EQ(xyr::middleware::CXyrDBQueryCommand::queryIntegerForKey("localPlayer.scores", -1), -1);
 }

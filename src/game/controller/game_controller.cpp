@@ -40,13 +40,16 @@ GameController::GameController() : context_(std::make_shared<GameContext>()) {}
 bool GameController::start() {
     const ConfigTree& configuration = configFile(kConfigurationFile);
     Quillmere::Scene::initializeSceneWorkFlow(configuration);
-    if (!startStages(configuration.text("initialStage", "default"))) return false;
+    if (!enterInitialStage(configuration.text("initialStage", "default"), configuration.child("stage"))) return false;
 
-    const std::string sceneName = configuration.text("initialScene");
-    if (sceneName.empty()) return true;
-    const auto scene = Quillmere::Scene::sceneWithName(sceneName);
-    if (scene) engine::director().replaceScene(scene);
-    return scene != nullptr;
+    // Without its first scene the game does not run, and neither do its timers.
+    if (const std::string sceneName = configuration.text("initialScene"); !sceneName.empty()) {
+        const auto scene = Quillmere::Scene::sceneWithName(sceneName);
+        if (!scene) return false;
+        engine::director().replaceScene(scene);
+    }
+    Quillmere::UpdateManager::GetMe().Init();
+    return true;
 }
 
 bool GameController::startStages(const std::string& stageName) {
@@ -54,12 +57,16 @@ bool GameController::startStages(const std::string& stageName) {
 }
 
 bool GameController::startStages(const std::string& stageName, const ConfigTree& stages) {
+    if (!enterInitialStage(stageName, stages)) return false;
+    Quillmere::UpdateManager::GetMe().Init();
+    return true;
+}
+
+bool GameController::enterInitialStage(const std::string& stageName, const ConfigTree& stages) {
     stageTree_ = stages;
     sharedTaskManager()->initWithConfigFileName(kMissionsFile);
     switchToNextStageWithCompletionFunc(stageName, {});
-    if (!currentStage_) return false;
-    Quillmere::UpdateManager::GetMe().Init();
-    return true;
+    return currentStage_ != nullptr;
 }
 
 bool GameController::postRequest(RequestPtr request) {

@@ -45,6 +45,7 @@ public:
                               OnStageSwitch onStageSwitch) override;
 
 private:
+    bool enterInitialStage(const std::string& stageName, const Quillmere::ConfigTree& stages);
     void notifyCompletion(unsigned type, const Completion& completion, int token) override;
     void feedActiveMission(unsigned type, const Parameters& parameters);
     std::shared_ptr<IGameStageController> createStage(const std::string& name) const;

@@ -9,6 +9,7 @@
 #include "XKit/XyranProtocol/protocol/VLMahJongProtocol.pb.h"
 #include "kit/network/network_fixture.h"
 #include "kit/sockets/address.h"
+#include "support/loopback/unanswering_port.h"
 
 namespace Quillmere::Network {
 namespace {
@@ -19,29 +20,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr float kTimeout = 20;
-
-/// A port whose queue of connects is full, so that one more neither succeeds nor fails.
-class UnansweringPort {
-public:
-    UnansweringPort() {
-        listener_.openSocket();
-        EXPECT_EQ(::bind(listener_.descriptor(), address_.data(), address_.size()), 0);
-        ::listen(listener_.descriptor(), 0);
-        sockaddr bound{};
-        socklen_t size = sizeof bound;
-        ::getsockname(listener_.descriptor(), &bound, &size);
-        address_.set(bound);
-        filler_.openSocket();
-        EXPECT_EQ(::connect(filler_.descriptor(), address_.data(), address_.size()), 0);
-    }
-
-    std::uint16_t port() const { return address_.port(); }
-
-private:
-    xyr::net::Socket listener_;
-    xyr::net::Socket filler_;
-    xyr::net::SockAddrInet address_{kLoopbackHost, 0};
-};
 
 class FramedConnection : public NetworkTest, public ConnectionDelegate {
 protected:
@@ -213,6 +191,7 @@ TEST_F(FramedConnection, ADescriptorBeyondSelectsSetFailsTheConnect) {
 
 TEST_F(FramedConnection, TimesOutOnceEvenIfTheOwnerLetsGoInTheReport) {
     const UnansweringPort silent;
+    ASSERT_TRUE(silent.ready());
     const long descriptors = openDescriptors();
     onEvent = [&] { connection.reset(); };
     ASSERT_TRUE(connection->connectToHost(kLoopbackHost, silent.port(), kTimeout));
