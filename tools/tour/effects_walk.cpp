@@ -25,6 +25,9 @@ constexpr Coins kHugeScore = 9'876'543'210;
 const std::vector kModestFans{30, 38, 76};
 const std::vector kGreatFans{2, 41, 54, 57, 67, 79};
 const std::vector kFourKongs{3, 67};
+// What those fans are worth at a hundred coins a fan.
+constexpr Coins kModestScore = 900;
+constexpr Coins kFourKongsScore = 8'900;
 
 Quillmere::Scene& scene() {
     return *Quillmere::Scene::currentScene();
@@ -146,7 +149,7 @@ TOUR_WALK(results) {
     REQUIRE(reachFirstTurn(tour));
     const PlayerPtr me = localPlayer();
     const PlayerPtr opponent = opponentPlayer();
-    endRoundWithWin(me, kModestFans, 900);
+    endRoundWithWin(me, kModestFans, kModestScore);
     shootDialog(tour, "won", "gameResult");
     shootNotification(tour, "continue", NotificationType_NeedConfirmContinue, {}, 1.5f);
     shootNotification(tour, "new-level", NotificationType_LevelChange, {}, 0.7f);
@@ -154,7 +157,7 @@ TOUR_WALK(results) {
     shootDialog(tour, "drawn", "gameResult");
 
     setCurrentGameModeType(GameModeType_Online);
-    endRoundWithWin(opponent, kFourKongs, 900);
+    endRoundWithWin(opponent, kFourKongs, kFourKongsScore);
     shootDialog(tour, "lost", "gameResult");
     shootNotification(tour, "waiting", NotificationType_WaitOtherConfirm);
     currentGame()->setCurrentDoubleAmount(4);
