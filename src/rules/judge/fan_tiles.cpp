@@ -199,11 +199,13 @@ int CPublicJudge::ParseQingLong(const HURESULT& verdict, Lines& lines) const {
 
 // Chows that rise by one are looked for from every head before those that rise by two.
 int CPublicJudge::Parse1She3BuGao(const HURESULT& verdict, Lines& lines) const {
+    constexpr int kChows = 3;
+    constexpr int kSteps[] = {1, 2};
     const int suit = mainSuit();
-    for (int step : {1, 2}) {
-        for (int head = 0; head + 2 * step < kChowHeads; ++head) {
-            if (hasChowRun(suit, head, step, 3))
-                return append(Fan::ThreeShiftedChows, chowRun(verdict, suit, head, step, 3), lines);
+    for (int step : kSteps) {
+        for (int head = 0; head + (kChows - 1) * step < kChowHeads; ++head) {
+            if (hasChowRun(suit, head, step, kChows))
+                return append(Fan::ThreeShiftedChows, chowRun(verdict, suit, head, step, kChows), lines);
         }
     }
     return append(Fan::ThreeShiftedChows, {}, lines);

@@ -24,8 +24,8 @@ bool splitsIntoMelds(std::uint64_t counts, bool chowsAllowed) {
 
 bool splitsAroundPair(std::uint64_t counts, bool chowsAllowed) {
     for (int shift = 0; counts >> shift != 0; shift += kRankBits) {
-        const bool hasPair = (counts >> shift & kRankMask) >= 2;
-        if (hasPair && splitsIntoMelds(counts - (std::uint64_t{2} << shift), chowsAllowed)) return true;
+        const bool hasPair = (counts >> shift & kRankMask) >= kPairSize;
+        if (hasPair && splitsIntoMelds(counts - (std::uint64_t{kPairSize} << shift), chowsAllowed)) return true;
     }
     return false;
 }
@@ -58,17 +58,17 @@ std::array<std::uint16_t, kColorCount> HandShape::completingRanks() const {
     int broken = 0;
     for (int color = 0; color < kColorCount; ++color) {
         const int left = sizes_[color] % kMeldSize;
-        pairColors += left == 2;
-        whole[color] = left == 0   ? splitsIntoMelds(counts_[color], isSuit(color))
-                       : left == 2 ? splitsAroundPair(counts_[color], isSuit(color))
-                                   : false;
+        pairColors += left == kPairSize;
+        whole[color] = left == 0           ? splitsIntoMelds(counts_[color], isSuit(color))
+                       : left == kPairSize ? splitsAroundPair(counts_[color], isSuit(color))
+                                           : false;
         broken += !whole[color];
     }
     for (int color = 0; color < kColorCount; ++color) {
         const int left = (sizes_[color] + 1) % kMeldSize;
-        const int otherPairs = pairColors - (sizes_[color] % kMeldSize == 2);
+        const int otherPairs = pairColors - (sizes_[color] % kMeldSize == kPairSize);
         const bool othersWhole = broken == !whole[color];
-        if (left == 1 || otherPairs != (left == 2 ? 0 : 1) || !othersWhole) continue;
+        if (left == 1 || otherPairs != (left == kPairSize ? 0 : 1) || !othersWhole) continue;
         for (int what = 0; what < ranksOf(color); ++what) {
             const std::uint64_t counts = counts_[color] + (std::uint64_t{1} << what * kRankBits);
             const bool fits =
@@ -80,9 +80,9 @@ std::array<std::uint16_t, kColorCount> HandShape::completingRanks() const {
 }
 
 bool HandShape::isMeldsAround(const STONE& pair) const {
-    if (sizes_[pair.color] % kMeldSize != 2) return false;
+    if (sizes_[pair.color] % kMeldSize != kPairSize) return false;
     for (int color = 0; color < kColorCount; ++color) {
-        const std::uint64_t taken = color == pair.color ? std::uint64_t{2} << pair.what * kRankBits : 0;
+        const std::uint64_t taken = color == pair.color ? std::uint64_t{kPairSize} << pair.what * kRankBits : 0;
         if (!splitsIntoMelds(counts_[color] - taken, isSuit(color))) return false;
     }
     return true;
@@ -105,9 +105,9 @@ bool HandShape::isMeldsAndPair() const {
     for (int color = 0; color < kColorCount; ++color) {
         const int left = sizes_[color] % kMeldSize;
         loose += left;
-        pairColor = left == 2 ? color : pairColor;
+        pairColor = left == kPairSize ? color : pairColor;
     }
-    if (loose != 2 || pairColor < 0) return false;
+    if (loose != kPairSize || pairColor < 0) return false;
     for (int color = kColorCount - 1; color >= 0; --color) {
         if (color != pairColor && !splitsIntoMelds(counts_[color], isSuit(color))) return false;
     }

@@ -62,6 +62,7 @@ constexpr int kCopies = 4;
 constexpr int kLongStep = 3;
 constexpr int kFullHandSize = 14;  ///< With the tile that was drawn or won on.
 constexpr int kMeldSize = 3;
+constexpr int kPairSize = 2;
 constexpr int kKongSize = 4;
 constexpr int kWinningGroups = 5;
 constexpr int kPairSlot = kWinningGroups - 1;
@@ -97,7 +98,7 @@ constexpr bool isKong(int groupType) {
 }
 /// How many stones a group of that type has.
 constexpr int sizeOf(int groupType) {
-    return groupType == kNoGroup ? 0 : groupType == kPair ? 2 : isKong(groupType) ? kKongSize : kMeldSize;
+    return groupType == kNoGroup ? 0 : groupType == kPair ? kPairSize : isKong(groupType) ? kKongSize : kMeldSize;
 }
 /// The flag of a win after that many doublings; none outside 1 to 8.
 constexpr int doublingFlag(int doublings) {

@@ -89,6 +89,8 @@ private:
 
 /// Where the lobby's channel numbers begin.
 constexpr int kFirstChannelId = 701;
+/// Long enough for any server that deals unasked to have done so.
+constexpr float kPatienceSeconds = 60;
 
 constexpr auto kClient = Line::kClient;
 constexpr auto kServer = Line::kServer;
@@ -137,7 +139,7 @@ TEST_F(ConversationTest, ARoundAndItsResumptionGoAsTheServersPromise) {
     for (int index = 0; index < channels.size(); ++index)
         EXPECT_EQ(channels[index].channelid(), kFirstChannelId + index);
 
-    harness.run(60);
+    harness.run(kPatienceSeconds);
     EXPECT_EQ(countSaid(at, kServer, kOpenDoor), 0) << "a round is dealt only when asked";
 
     game.nextDeal = support::FixedDeal{.player = "1 2 4 5 7 8 9 E S W N R G", .house = "1 2 4 5 7 8 9 E S W N R G"};
