@@ -102,8 +102,10 @@ void GameResult_Winlayer::showFanTotals(const GameResultInfo& result) {
     std::int64_t sum = 0;
     for (const auto& [title, points] : result.fans) sum += points;
     showNumber(fanLabel_, "fan", sum, {.alignment = ScoreAlignmentType::End, .plainFamily = false});
-    setLabelText("doubleInfoLabel", multiplierText(multipliersOf(result.winner), constants()));
-    setObjectVisible("doubleInfoLabel", true);
+    if (const auto multipliers = multiplierText(multipliersOf(result.winner), constants())) {
+        setLabelText("doubleInfoLabel", *multipliers);
+        setObjectVisible("doubleInfoLabel", true);
+    }
     showNumber(totalFanLabel_, "totalFan", result.winnerFans,
                {.alignment = ScoreAlignmentType::Center, .plainFamily = false});
 }
