@@ -48,8 +48,8 @@ bool GamePlayEffect_DoubleEffectLayer::initWithConfiguration(const Quillmere::Co
 
 void GamePlayEffect_DoubleEffectLayer::resetStatus() {
     resetLabels(true);
+    // A fire goes on burning unseen; the next doubling starts it afresh.
     for (Marks& marks : marks_) {
-        marks.fire->stopAllActions();
         for (engine::Sprite* mark : {marks.fan, marks.fire, marks.ting, marks.multiple}) mark->setVisible(false);
     }
 }
