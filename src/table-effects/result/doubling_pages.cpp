@@ -114,6 +114,7 @@ void ContinuePage::showScore(const GameResultInfo& result) {
                                      .showSign = true,
                                      .plainFamily = won});
     scoreLabel_.setScore(won ? result.winnerScore : result.loserScore, true);
+    // A long figure would run out of its panel into the buttons.
     scoreLabel_.shrinkToWidth(constants().get("scoreAreaLength", 0.0f));
 }
 

@@ -19,8 +19,8 @@ struct Multipliers {
 
 Multipliers multipliersOf(const PlayerPtr& winner);
 
-/// The factors and an equals sign, in the patterns "gameDouble", "beginDouble" and "taskDouble" of `patterns`; a
-/// factor of 1 is left out, so that a hand that nothing multiplies gets " =". Nothing when every figure is 0.
+/// The factors that apply and an equals sign, in the patterns "gameDouble", "beginDouble" and "taskDouble" of
+/// `patterns`; with none that applies it is " =". Nothing when every figure is 0.
 std::optional<std::string> multiplierText(const Multipliers& multipliers, const Quillmere::ConfigTree& patterns);
 
 }  // namespace Mahjong

@@ -139,6 +139,7 @@ void GameResult_Winlayer::showNumber(ScoreLabel& label, const std::string& name,
     settings.point = constants().point(name + "Position");
     settings.scale = constants().get(name + "Scale", 1.0f);
     label.initWithLayer(this, settings).setScore(value, true);
+    // A long figure would run over its neighbours (the flag, the fan list, the frame of the sum).
     label.shrinkToWidth(constants().get(name + "AreaLength", 0.0f));
 }
 
