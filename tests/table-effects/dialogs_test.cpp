@@ -27,7 +27,7 @@ TEST_F(Dialogs, TheDoublingFlagDecidesWhatAWinOfferAllows) {
         bool canWin;
         bool canDouble;
     } offers[] = {{0, true, true},  {1, true, false}, {2, true, false}, {3, true, true},
-                  {4, false, true}, {5, true, false}, {6, true, true},  {-1, true, true}};
+                  {4, false, true}, {5, true, false}, {6, true, false}, {-1, true, false}};
     for (const auto& [flag, canWin, canDouble] : offers) {
         SCOPED_TRACE(flag);
         offerWin(me, flag, 24, 1200);
@@ -41,6 +41,25 @@ TEST_F(Dialogs, TheDoublingFlagDecidesWhatAWinOfferAllows) {
         EXPECT_THAT(frameOf("coinTypeSprite"), EndsWith("/zi_fen"));
         scene->closeCurrentDialog();
     }
+}
+
+TEST_F(Dialogs, OfflineAmountsAreSignedAsPointsNotAsCoins) {
+    const auto drawn = [&](const std::string& sheet, const std::string& frame) {
+        const std::string layer = R"({"class": "Layer", "textures": [")" + sheet +
+                                  R"("], "objects": [{"type": "sprite", "objectInfo": {"name": ")" + frame +
+                                  R"("}, "properties": {"position": "{400, 240}"}}]})";
+        game.show(Quillmere::Layer::layerWithConfiguration(*Quillmere::ConfigTree::fromJson(layer)));
+        const auto pixels = game.picture().pixels();
+        return std::vector(pixels.begin(), pixels.end());
+    };
+    const struct {
+        const char* sheet;
+        const char* points;
+        const char* coins;
+    } signs[] = {{"result", "gamePlay/gameResult/zi_fen", "gamePlay/gameResult/zi_jinbi"},
+                 {"tablePanels", "gamePlay/actionEffect/double/zi_fen", "gamePlay/actionEffect/double/zi_jinbi"},
+                 {"table", "gamePlay/playerInfo/zi_jifen", "gamePlay/playerInfo/zi_jinbi"}};
+    for (const auto& [sheet, points, coins] : signs) EXPECT_NE(drawn(sheet, points), drawn(sheet, coins)) << points;
 }
 
 TEST_F(Dialogs, ALongStakeIsShrunkToItsArea) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "effects_fixture.h"
 #include "table-effects/effects/game_play_effect_layer.h"
 
@@ -120,34 +122,50 @@ TEST_F(Effects, DoublingsGrowUpToTheLargestPictureAndCall) {
     EXPECT_THAT(game.frames(), IsEmpty());
 }
 
-TEST_F(Effects, DoubledFansLookTheSameInEveryRound) {
+TEST_F(Effects, DoubledFansAreIvoryUntilTheFirstResetAndGoldFromThenOn) {
     // Wide enough to be shrunk to its area.
     setDoublings(me, 1, 9'876'543'210);
     const auto figures = [&] {
         play(NotificationType_Double, event(GameEventType::Double, me));
         game.run(1);
-        std::vector<std::pair<std::string, float>> glyphs;
+        std::set<std::string> families;
+        std::set<float> scales;
         for (const auto* sprite : game.visible<engine::Sprite>()) {
-            if (sprite->frameName().starts_with("number/")) glyphs.emplace_back(sprite->frameName(), sprite->scale());
+            if (!sprite->frameName().starts_with("number/")) continue;
+            families.insert(sprite->frameName().substr(0, sprite->frameName().find('_')));
+            scales.insert(sprite->scale());
         }
-        return glyphs;
+        return std::pair{families, scales};
     };
-    const auto firstRound = figures();
-    ASSERT_THAT(firstRound, Not(IsEmpty()));
-    reset();
-    EXPECT_EQ(figures(), firstRound);
+    const auto [firstFamilies, firstScales] = figures();
+    EXPECT_THAT(firstFamilies, ElementsAre("number/text2"));
+    for (int round = 0; round < 2; ++round) {
+        reset();
+        const auto [families, scales] = figures();
+        EXPECT_THAT(families, ElementsAre("number/text1"));
+        EXPECT_EQ(scales, firstScales);
+    }
 }
 
 TEST_F(Effects, AResetTakesARunningBannerDownAndLetsTheGameGoOn) {
     me->gameData->doubleCount = 1;
-    for (const GameEventType type : {GameEventType::Peng, GameEventType::Double}) {
-        const auto completed = post(NotificationType_EventOccur, event(type, me));
-        game.run(0.1f);
-        reset();
-        game.run(0.15f);
-        EXPECT_EQ(*completed, 1);
-        EXPECT_THAT(game.frames(), IsEmpty());
-    }
+    const auto peng = post(NotificationType_EventOccur, event(GameEventType::Peng, me));
+    game.run(0.1f);
+    reset();
+    game.run(0.15f);
+    EXPECT_EQ(*peng, 1);
+    EXPECT_THAT(game.frames(), IsEmpty());
+
+    // The doubling's band stays until the banner, unseen, has played to its end.
+    const auto doubling = post(NotificationType_EventOccur, event(GameEventType::Double, me));
+    game.run(0.1f);
+    reset();
+    game.run(0.15f);
+    EXPECT_THAT(game.frames(), ElementsAre("gamePlay/actionEffect/double/band"));
+    EXPECT_EQ(*doubling, 0);
+    game.run(1.4f);
+    EXPECT_EQ(*doubling, 1);
+    EXPECT_THAT(game.frames(), IsEmpty());
 }
 
 TEST_F(Effects, ReadyFlagsLastUntilTheRoundBegins) {

@@ -1,6 +1,5 @@
 #include "effects_fixture.h"
 #include "framework/config/config_files_manager.h"
-#include "table-effects/result/multiplier_text.h"
 
 namespace Mahjong {
 namespace {
@@ -76,16 +75,29 @@ TEST_F(Result, FansArePagedByFours) {
 }
 
 TEST_F(Result, MultipliersAreListedInOrderAndAMissionCountsOnlyForTheWinner) {
-    const auto text = [&] { return multiplierText(multipliersOf(me), {}); };
-    EXPECT_EQ(text(), " =");
-    me->gameData->doubleCount = 2;
-    opponent->gameData->roundMultiple = 2;
-    startMission("pengRed", me);
-    EXPECT_EQ(text(), "X 2(4) X 2 X 3 =");
-    startMission("pengRed", opponent);
-    EXPECT_EQ(text(), "X 2(4) X 2 =");
-    me->gameData->doubleCount = 1000;
-    EXPECT_THAT(text(), StartsWith("X 62("));
+    const struct {
+        int doublings;
+        int startingMultiple;
+        const char* missionTakenBy;
+        const char* text;
+    } cases[] = {
+        {0, 1, nullptr, " ="},
+        {0, 0, nullptr, "="},
+        {1000, 1, nullptr, "×4611686018427387904(加倍62次) ="},
+        {2, 2, "opponent", "×4(加倍2次) ×2(开局) ="},
+        {2, 2, "me", "×4(加倍2次) ×2(开局) ×3(任务) ="},
+        {0, 1, "me", " ×3(任务) ="},
+    };
+    for (const auto& [doublings, startingMultiple, missionTakenBy, text] : cases) {
+        SCOPED_TRACE(text);
+        endRoundWithWin(me, {kHalfFlush}, 600);
+        me->gameData->doubleCount = doublings;
+        me->gameData->roundMultiple = 0;
+        opponent->gameData->roundMultiple = startingMultiple;
+        if (missionTakenBy) startMission("pengRed", std::string(missionTakenBy) == "me" ? me : opponent);
+        open();
+        EXPECT_EQ(textOf("doubleInfoLabel"), text);
+    }
 }
 
 TEST_F(Result, WithNothingToShowADialogDoesNotBlockTheNext) {
@@ -116,6 +128,10 @@ TEST_F(Result, TheWinnerProposesADoublingAndTheDoubledRoundStarts) {
     openOnline(me);
     play(NotificationType_NeedWinnerDouble);
     EXPECT_TRUE(game.showsFrame("gamePlay/gameResult/button/4beikaishi"));
+    const auto* held = dynamic_cast<const engine::Sprite*>(game.button("double")->selectedImage());
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->frameName(), "gamePlay/gameResult/button/4beikaishi");
+    EXPECT_EQ(held->color(), engine::kWhite);
     ASSERT_TRUE(game.tap("double"));
     game.run(7);
     const Parameters proposal = onlyRequest(RequestType_Double);
@@ -165,13 +181,32 @@ TEST_F(Result, TheLoserAnswersAProposalOnce) {
     }
 }
 
-TEST_F(Result, APlayerInTrustModeLeavesInsteadOfContinuing) {
+/// The real table under the result, online.
+class ResultAtTable : public ListeningTableTest {
+protected:
+    ResultAtTable() {
+        setCurrentGameModeType(GameModeType_Online);
+        scene = game.show(Quillmere::Layer::layerWithConfiguration<Quillmere::Scene>(std::string("gamePlay/scene")));
+        requests();
+    }
+};
+
+TEST_F(ResultAtTable, APlayerInTrustModeLeavesTheTableOnceInsteadOfContinuing) {
     me->gameData->inTrustMode = true;
-    openOnline(opponent);
+    endRoundWithWin(opponent, {kHalfFlush}, 600);
+    play(NotificationType_ShowResult);
+    game.run(0.8f);
     play(NotificationType_NeedConfirmContinue);
     game.run(1.3f);
-    EXPECT_EQ(key::kLeaveGameType.in(onlyRequest(RequestType_LeaveGame)), LeaveGameType::ExitFromResult);
-    EXPECT_FALSE(gameContext().isPlaying() || shows("continue"));
+    const auto sent = requests();
+    ASSERT_THAT(sent, ElementsAre(Pointee(Property(&IRequest::requestID, RequestType_LeaveGame))));
+    EXPECT_EQ(key::kLeaveGameType.in(sent[0]->parameters()), LeaveGameType::ExitFromResult);
+    EXPECT_FALSE(gameContext().isPlaying() || scene->isDialogShowing());
+    EXPECT_EQ(shell.count("progressShowWithStatus"), 1u);
+    EXPECT_TRUE(g_forceBackToLobby);
+    game.pressBack();
+    game.step(2);
+    EXPECT_THAT(requests(), IsEmpty());
 }
 
 TEST_F(Result, ADrawMovesOnByItselfUnlessItIsClosed) {

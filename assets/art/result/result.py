@@ -59,8 +59,8 @@ def frames():
     yield f"{FOLDER}/winner", badge("赢家", 50, 24)
     yield f"{FOLDER}/fan_list", fan_list()
     yield f"{FOLDER}/sum", well(712, 38, 19).over(badge("", 124, 34).at(586, 2))
-    for unit in ("zi_jinbi", "zi_fen"):  # online and offline: both pay in coins
-        yield f"{FOLDER}/{unit}", coin(32)
+    yield f"{FOLDER}/zi_jinbi", coin(32)
+    yield f"{FOLDER}/zi_fen", lettering("分", 26, IVORY_INK)
     yield f"{FOLDER}/doubled_notice", badge("双方同意加倍，即将开始下一局", 320, 34)
     yield f"{FOLDER}/balance", well(300, 38, 19).over(text("本局输赢", 52, 19, 17, p.GOLD_LIGHT))
     yield f"{FOLDER}/level_plaque", title_plaque("", 180).scaled(1.5)

@@ -55,8 +55,8 @@ def frames():
     yield "gamePlay/playerInfo/turnLight", turn_light()
     yield "gamePlay/playerInfo/coin", coin(20)
     yield "gamePlay/playerInfo/card", card(436, 116)
-    for unit in ("zi_jinbi", "zi_jifen"):  # online and offline: both pay in coins
-        yield f"gamePlay/playerInfo/{unit}", caption("金币")
+    yield "gamePlay/playerInfo/zi_jinbi", caption("金币")
+    yield "gamePlay/playerInfo/zi_jifen", caption("积分")
     yield "gamePlay/playerInfo/levelTrack", well(164, 14)
     yield "gamePlay/playerInfo/levelBar", bar(160, 10)
 

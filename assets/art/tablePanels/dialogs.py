@@ -3,7 +3,7 @@
 import math
 
 from artkit import palette as p
-from artkit.lettering import display_text, text
+from artkit.lettering import IVORY_INK, display_text, lettering, text
 from artkit.ornaments import coin, ingot
 from artkit.svg import circle, line, picture
 from artkit.widgets import button, card, panel, well
@@ -38,8 +38,8 @@ def frames():
     yield "gamePlay/winRequest/win", button("胡牌", 150, 54, "gold")
     yield "gamePlay/winRequest/win_disabled", button("胡牌", 150, 54, "slate")
     yield "gamePlay/winRequest/double", button("加倍", 150, 54, "jade")
-    for unit in ("zi_jinbi", "zi_fen"):  # online and offline: both pay in coins
-        yield f"gamePlay/actionEffect/double/{unit}", coin(24)
+    yield "gamePlay/actionEffect/double/zi_jinbi", coin(24)
+    yield "gamePlay/actionEffect/double/zi_fen", lettering("分", 19, IVORY_INK)
 
     yield "gamePlay/waitingForDouble/panel", card(400, 112, "jade", 16).over(well(232, 36, 18).centred(200, 74))
     for step in range(POINTER_FRAMES):

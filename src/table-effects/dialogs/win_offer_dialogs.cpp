@@ -23,7 +23,8 @@ struct DoublingRule {
     Choice choice;
 };
 
-// By the offer's doubling flag. The first row serves every unknown flag too.
+// By the offer's doubling flag. An offline offer carries 0 for as long as the player may double, so 0 offers the
+// doubling: without it no offline player could ever double a win.
 constexpr std::array<DoublingRule, 6> kDoublingRules{{
     {"doubleFlag", Choice::WinOrDouble},
     {"doubleFlag1", Choice::WinOnly},
@@ -32,9 +33,10 @@ constexpr std::array<DoublingRule, 6> kDoublingRules{{
     {"doubleFlag4", Choice::DoubleOnly},
     {"doubleFlag5", Choice::WinOnly},
 }};
+constexpr DoublingRule kUnknownFlagRule{"doubleFlag", Choice::WinOnly};
 
 const DoublingRule& doublingRule(int flag) {
-    return kDoublingRules[flag > 0 && flag < std::ssize(kDoublingRules) ? flag : 0];
+    return flag >= 0 && flag < std::ssize(kDoublingRules) ? kDoublingRules[flag] : kUnknownFlagRule;
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ void CommonAnimation::play(GameEventType event, const Completion& completion) {
 }
 
 void CommonAnimation::stop() {
+    // Hidden as well as stopped: a banner frozen where the reset caught it would stand over the result and the next
+    // round until that side's next claim.
     for (Sprite* sprite : {banner_, flush_}) {
         sprite->stopAllActions();
         sprite->setVisible(false);

@@ -48,7 +48,7 @@ bool GamePlayEffect_CommonEffectLayer::initWithConfiguration(const Quillmere::Co
 void GamePlayEffect_CommonEffectLayer::resetStatus() {
     readyFlags_[Side::Top]->setVisible(false);
     for (CommonAnimation& banner : banners_) banner.stop();
-    doublingBanner_.stop();
+    doublingBanner_.hideWords();
 }
 
 void GamePlayEffect_CommonEffectLayer::onGameWillStart(const Parameters&, const Completion& completion) {

@@ -35,7 +35,7 @@ bool GamePlayEffect_DoubleEffectLayer::initWithConfiguration(const Quillmere::Co
         marks.multiple = objectByName<engine::Sprite>(nameOf(side) + "DoubleSprite");
         if (!marks.fan || !marks.fire || !marks.ting || !marks.multiple) return false;
     }
-    resetLabels();
+    resetLabels(false);
     scoreAreaLength_ = constants().get("scoreAreaLength", 0.0f);
 
     using Self = GamePlayEffect_DoubleEffectLayer;
@@ -47,21 +47,20 @@ bool GamePlayEffect_DoubleEffectLayer::initWithConfiguration(const Quillmere::Co
 }
 
 void GamePlayEffect_DoubleEffectLayer::resetStatus() {
-    resetLabels();
+    resetLabels(true);
+    // A fire goes on burning unseen; the next doubling starts it afresh.
     for (Marks& marks : marks_) {
-        marks.fire->stopAllActions();
         for (engine::Sprite* mark : {marks.fan, marks.fire, marks.ting, marks.multiple}) mark->setVisible(false);
     }
 }
 
-void GamePlayEffect_DoubleEffectLayer::resetLabels() {
-    // The same gold figures in every round, as on the winning-tiles hint.
+void GamePlayEffect_DoubleEffectLayer::resetLabels(bool plainFamily) {
     for (const Side side : kSides) {
         ScoreLabel& label = marks_[side].doubledFans;
         label.hideNumbers();
         label.initWithLayer(this, {.point = constants().point("places.score." + nameOf(side)),
                                    .alignment = ScoreAlignmentType::End,
-                                   .plainFamily = true,
+                                   .plainFamily = plainFamily,
                                    .scale = constants().get("scoreScale", 1.0f)});
     }
 }

@@ -27,8 +27,8 @@ private:
     void onNeedDisplayEventFunc(const Parameters& parameters, const Completion& completion);
     void onPlayerRequestDouble(const Parameters& parameters, const Completion& completion);
 
-    /// Also takes back a scale that a wide value made smaller.
-    void resetLabels();
+    /// Also takes back a scale that a wide value made smaller. The first labels are ivory, those of every reset gold.
+    void resetLabels(bool plainFamily);
     void showDoubling(const PlayerInfo& player);
 
     BySide<Marks> marks_;

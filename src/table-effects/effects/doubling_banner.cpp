@@ -82,6 +82,10 @@ void DoublingBanner::play(int count, const Quillmere::Completion& completion) {
     }));
 }
 
+void DoublingBanner::hideWords() {
+    for (Sprite* sprite : sprites()) sprite->setVisible(false);
+}
+
 void DoublingBanner::stop() {
     playing_.cancelAll();
     background_->setVisible(false);

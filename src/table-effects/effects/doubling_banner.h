@@ -15,6 +15,8 @@ public:
 
     /// `count` is how often the player has doubled in this round.
     void play(int count, const Quillmere::Completion& completion);
+    /// Hides the words and the count. A banner under way plays on unseen, and its band goes when it ends.
+    void hideWords();
     void stop();
 
 private:

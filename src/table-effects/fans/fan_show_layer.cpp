@@ -34,8 +34,14 @@ void FanShowLayer::addHand(const ConfigTree& fan) {
 float FanShowLayer::addCard(const ConfigTree& card, engine::Point left, bool gray) {
     float width = kCardOverlap;
     for (const ConfigTree& picture : card.child("sprite")) {
-        const auto frame = engine::frameNamed(picture.text("name", "name"));
-        if (!frame) continue;
+        const std::string name = picture.text("name", "name");
+        auto known = s_cardFrame.find(name);
+        if (known == s_cardFrame.end()) {
+            const auto frame = engine::frameNamed(name);
+            if (!frame) continue;
+            known = s_cardFrame.emplace(name, frame).first;
+        }
+        const engine::Ref<engine::SpriteFrame>& frame = known->second;
         const auto sprite = engine::make<engine::Sprite>(frame);
         sprite->setPosition(left.x + frame->size().width / 2, left.y);
         sprite->setAnchorPoint(picture.point("anchorPoint", engine::kAnchorCenter));

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <map>
+#include <string>
+
+#include "engine/sprite_frame.h"
 #include "framework/ui/layer.h"
 
 namespace Mahjong {
 
 inline constexpr int kFanPageCount = 9;
+
+/// The pictures of the pages' tiles by frame name, so that building pages asks the frame cache for each name once.
+/// Emptied whenever a page leaves the dialog.
+inline std::map<std::string, engine::Ref<engine::SpriteFrame>, std::less<>> s_cardFrame;
 
 /// A page of the fan reference, with an example hand for each entry of its constant "fan".
 ///
@@ -16,7 +24,7 @@ public:
 protected:
     void onEnter() override {}
     void onTransitionFinished() override {}
-    void onExit() override {}
+    void onExit() override { s_cardFrame.clear(); }
 
 private:
     void addHand(const Quillmere::ConfigTree& fan);

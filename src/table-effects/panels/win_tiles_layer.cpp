@@ -107,6 +107,7 @@ void WinTilesLayer::createTileSprite(const WinTileInfo& winTile, engine::Point p
                                 .alignment = ScoreAlignmentType::End,
                                 .scale = compose.get("fanScale", 1.0f)});
     fans.setScore(winTile.fans);
+    // A long count would run over the next tile.
     fans.shrinkToWidth(compose.get("fanAreaLength", 0.0f));
 }
 

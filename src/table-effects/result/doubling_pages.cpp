@@ -1,6 +1,8 @@
 #include "table-effects/result/doubling_pages.h"
 
+#include "engine/sprite.h"
 #include "framework/runtime/format_text.h"
+#include "framework/ui/button_item_sprite.h"
 #include "game/globals.h"
 #include "table/tiles/table_model.h"
 
@@ -42,8 +44,17 @@ void ChoicePage::onTransitionFinished() {
     onButton("continue", &ChoicePage::onContinue);
     const std::int64_t multiple = std::int64_t{2} * localPlayer()->gameData->roundMultiple;
     const std::string constant = Quillmere::formatText("doubleButtonSpriteNames.%d", multiple);
-    setButtonFrame("double", constants().text(constant, kDefaultDoubleButtonFrame));
+    showMultipleOnDouble(constants().text(constant, kDefaultDoubleButtonFrame));
     scheduleOnce(kAutoContinueTimer, kAutoContinueTime, [this] { onContinue(); });
+}
+
+void ChoicePage::showMultipleOnDouble(const std::string& frameName) {
+    auto* button = buttonOfTag("double");
+    const auto frame = engine::findFrame(frameName);
+    if (!button || !frame) return;
+    // Held down, the button keeps its colours.
+    button->setNormalImage(engine::make<engine::Sprite>(frame));
+    button->setSelectedImage(engine::make<engine::Sprite>(frame));
 }
 
 void ChoicePage::onDouble() {
@@ -103,13 +114,14 @@ void ContinuePage::showScore(const GameResultInfo& result) {
                                      .showSign = true,
                                      .plainFamily = won});
     scoreLabel_.setScore(won ? result.winnerScore : result.loserScore, true);
+    // A long figure would run out of its panel into the buttons.
     scoreLabel_.shrinkToWidth(constants().get("scoreAreaLength", 0.0f));
 }
 
 void ContinuePage::onNeedEnableContinue() {
     if (localPlayer()->gameData->inTrustMode) {
-        gameContext().setIsPlaying(false);
-        postGameRequest(RequestType_LeaveGame, {key::kLeaveGameType(LeaveGameType::ExitFromResult)});
+        // A player in trust mode does not go on but leaves the table, the way the result's "exitGame" does.
+        if (auto* winPage = winPageOf(*this)) winPage->handleButtonEvent("exitGame");
         return;
     }
     setButtonVisible("continue", true);

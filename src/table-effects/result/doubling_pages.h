@@ -11,6 +11,8 @@ protected:
     void onTransitionFinished() override;
 
 private:
+    /// The "double" button shows the multiple that doubling would give.
+    void showMultipleOnDouble(const std::string& frameName);
     void onDouble();
     void onContinue();
     void answer(bool doubles);

@@ -27,8 +27,11 @@ Multipliers multipliersOf(const PlayerPtr& winner) {
     return multipliers;
 }
 
-std::string multiplierText(const Multipliers& multipliers, const Quillmere::ConfigTree& patterns) {
+std::optional<std::string> multiplierText(const Multipliers& multipliers, const Quillmere::ConfigTree& patterns) {
     using Quillmere::formatText;
+    if (multipliers.doublings == 0 && multipliers.startingMultiple == 0 && multipliers.missionMultiple == 0) {
+        return std::nullopt;
+    }
     std::string text;
     if (const int doublings = std::min(multipliers.doublings, kMostDoublings); doublings > 0) {
         text = formatText(patterns.text("gameDouble", "X %1%(%2%)"), doublings, std::int64_t{1} << doublings);
@@ -39,7 +42,7 @@ std::string multiplierText(const Multipliers& multipliers, const Quillmere::Conf
     if (multipliers.missionMultiple != 0) {
         text = formatText(patterns.text("taskDouble", "%1% X %2%"), text, multipliers.missionMultiple);
     }
-    return (text.empty() ? patterns.text("noDouble") : text) + " =";
+    return formatText("%1% =", text);
 }
 
 }  // namespace Mahjong

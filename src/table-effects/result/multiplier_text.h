@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "framework/config/config_tree.h"
@@ -18,8 +19,8 @@ struct Multipliers {
 
 Multipliers multipliersOf(const PlayerPtr& winner);
 
-/// The factors and an equals sign, in the patterns "gameDouble", "beginDouble" and "taskDouble" of `patterns`.
-/// "noDouble" stands for no factor at all.
-std::string multiplierText(const Multipliers& multipliers, const Quillmere::ConfigTree& patterns);
+/// The factors that apply and an equals sign, in the patterns "gameDouble", "beginDouble" and "taskDouble" of
+/// `patterns`; with none that applies it is " =". Nothing when every figure is 0.
+std::optional<std::string> multiplierText(const Multipliers& multipliers, const Quillmere::ConfigTree& patterns);
 
 }  // namespace Mahjong

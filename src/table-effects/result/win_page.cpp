@@ -102,8 +102,10 @@ void GameResult_Winlayer::showFanTotals(const GameResultInfo& result) {
     std::int64_t sum = 0;
     for (const auto& [title, points] : result.fans) sum += points;
     showNumber(fanLabel_, "fan", sum, {.alignment = ScoreAlignmentType::End, .plainFamily = false});
-    setLabelText("doubleInfoLabel", multiplierText(multipliersOf(result.winner), constants()));
-    setObjectVisible("doubleInfoLabel", true);
+    if (const auto multipliers = multiplierText(multipliersOf(result.winner), constants())) {
+        setLabelText("doubleInfoLabel", *multipliers);
+        setObjectVisible("doubleInfoLabel", true);
+    }
     showNumber(totalFanLabel_, "totalFan", result.winnerFans,
                {.alignment = ScoreAlignmentType::Center, .plainFamily = false});
 }
@@ -137,6 +139,7 @@ void GameResult_Winlayer::showNumber(ScoreLabel& label, const std::string& name,
     settings.point = constants().point(name + "Position");
     settings.scale = constants().get(name + "Scale", 1.0f);
     label.initWithLayer(this, settings).setScore(value, true);
+    // A long figure would run over its neighbours (the flag, the fan list, the frame of the sum).
     label.shrinkToWidth(constants().get(name + "AreaLength", 0.0f));
 }
 
