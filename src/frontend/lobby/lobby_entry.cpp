@@ -43,7 +43,7 @@ void LobbyScene::onPlayerLoginFinished(const Parameters& parameters, const Compl
 
 void LobbyScene::onLoggedInDuringGame(int code) {
     const bool wantsTable = std::exchange(pendingChannelId_, std::nullopt).has_value();
-    if (wantsTable && g_canBreakPlay) return enterBreakChannel();
+    if (wantsTable && code == errorCode::kLoginCanResume && g_canBreakPlay) return enterBreakChannel();
 
     const bool mustWait = wantsTable && code == errorCode::kLoginStillInGame;
     Quillmere::progressDismissWithError(localized(mustWait ? "InGameWait" : "LoginSucceedInGame"));

@@ -186,6 +186,12 @@ TEST_F(Channels, StillInAGameThePlayerWaitsForItsResult) {
 TEST_F(Channels, AResumableGameOutlivesTheLobbysLaterLogins) {
     lobby.loginReply.set_result(errorCode::kLoginCanResume);
     ASSERT_TRUE(player.enterLobby());
+    // A login that finds the player still in a round waits for it, and resumes nothing.
+    lobby.loginReply.set_result(errorCode::kLoginStillInGame);
+    player.touchChannel(0);
+    ASSERT_TRUE(waitForWords("InGameWait") && player.waitForLobby());
+    EXPECT_EQ(lobby.count(LobbyCommand::kBreakPlay), 0u);
+
     lobby.loginReply.clear_result();
     ASSERT_TRUE(refresh() && game.tap("quickgame") && waitForWords("GameResumeFail") && player.waitForLobby());
     EXPECT_EQ(lobby.count(LobbyCommand::kBreakPlay), 1u);
