@@ -65,18 +65,20 @@ engine::Node* GameGuideDialog::marker(int page) const {
 
 void GameGuideLayer::onTransitionFinished() {
     Layer::onTransitionFinished();
-    decorateStartButton();
+    playButtonEffect();
     bobHint();
 }
 
-void GameGuideLayer::decorateStartButton() {
+void GameGuideLayer::playButtonEffect() {
     const auto* shimmer = objectByName<Quillmere::IFrameAnimation>("buttonEffect");
-    engine::Node* button = buttonOfTag("guideStart");
     const auto sprite = shimmer ? shimmer->spriteOfFrame(0) : nullptr;
-    if (!sprite || !button) return;
+    if (!sprite) return;
+    sprite->runAction(engine::forever(shimmer->animateAction()));
+    // Only the start button shows it.
+    engine::Node* button = buttonOfTag("guideStart");
+    if (!button) return;
     sprite->setAnchorPoint(engine::kAnchorCenter);
     sprite->setPosition(button->contentSize().center());
-    sprite->runAction(engine::forever(shimmer->animateAction()));
     button->addChild(sprite);
 }
 

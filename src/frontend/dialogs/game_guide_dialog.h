@@ -23,7 +23,7 @@ private:
 class GameGuideLayer final : public Quillmere::Layer {
     void onTransitionFinished() override;
 
-    void decorateStartButton();
+    void playButtonEffect();
     void bobHint();
 };
 

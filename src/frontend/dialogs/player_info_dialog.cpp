@@ -1,18 +1,20 @@
 #include <utility>
 
 #include "framework/bridge/shell_views.h"
+#include "framework/config/config_files_manager.h"
+#include "framework/runtime/format_text.h"
 #include "frontend/common/drop_down_dialog.h"
 #include "frontend/common/local_player_view.h"
 #include "game/globals.h"
 #include "game/model/game_context.h"
 #include "table-effects/common/nodes.h"
-#include "table/tiles/player_view.h"
 
 namespace Mahjong {
 namespace {
 
 constexpr char kLevelButton[] = "level";
 constexpr char kUpgradeLayer[] = "upgradeLayer";
+constexpr char kTitlesFile[] = "titles";
 constexpr float kBadgeTouchFactor = 2;
 
 bool editionShowsRanks() {
@@ -28,8 +30,7 @@ public:
         if (!DropDownDialog::initWithConfiguration(configuration)) return false;
         const PlayerInfo& player = *localPlayer();
         showCardHeader(*this);
-        setButtonFrame(kLevelButton, levelBadgeFrame(player.level));
-        enlargeTouchArea(buttonOfTag(kLevelButton), kBadgeTouchFactor);
+        showLevelBadge(player.level);
         fillLabel(*this, "playerCoinLabel", player.coins);
         fillLabel(*this, "playerMaxFanLabel", player.maxHuFans);
         fillLabel(*this, "playerPlayTimesLabel", player.playTimes);
@@ -54,6 +55,14 @@ private:
     void onExit() override {
         setBannerShown(false);
         DropDownDialog::onExit();
+    }
+
+    /// A level that the badge table does not list keeps the badge of the layout.
+    void showLevelBadge(int level) {
+        const std::string badge = Quillmere::configFile(kTitlesFile).text(Quillmere::formatText("level.%1%", level));
+        if (!engine::findFrame(badge)) return;
+        setButtonFrame(kLevelButton, badge);
+        enlargeTouchArea(buttonOfTag(kLevelButton), kBadgeTouchFactor);
     }
 
     void setBannerShown(bool shown) {

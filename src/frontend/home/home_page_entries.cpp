@@ -50,6 +50,8 @@ void HomePageScene::onGameChannelRefreshCompleted(const Parameters& parameters, 
 }
 
 void HomePageScene::onEnterChannelFinished(const Parameters& parameters, const Completion& completion) {
+    // A refused room opens no table, so there is no channel to tell an online room from an offline one by; and the
+    // waiting indicator of the quick start would stay up for good. Every refusal is shown.
     if (const int code = key::kErrorCode.in(parameters); code != errorCode::kSuccess) {
         Quillmere::progressDismissWithErrorAfterDelay(enterChannelFailureText(code), kChannelErrorTime);
     } else if (isAtOnlineTable()) {

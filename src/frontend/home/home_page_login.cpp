@@ -125,7 +125,6 @@ void HomePageScene::onPlayerLoginXyranBeign(const Parameters&, const Completion&
 
 void HomePageScene::onPlayerLoginXyranFinished(const Parameters& parameters, const Completion& completion) {
     Quillmere::callFunctionAsync(completion);
-    if (offlineEntered_) return;
     const LoginResultType result = key::kLoginResult.in(parameters);
     result == LoginResultType::Success ? onPlatformLoginSucceeded() : onPlatformLoginFailed(result);
 }
@@ -148,16 +147,19 @@ void HomePageScene::onPlatformLoginFailed(LoginResultType result) {
 void HomePageScene::onPlatformLoginSucceeded() {
     const std::string roleName = platformRoleName();
     if (isCarrierEdition() && lastLoginKind() == ELoginType::Guest && !hasRememberedGuest()) announceNewGuest(roleName);
-
-    setCurrentGameModeType(GameModeType_Online);
-    reLoginLobby(false);
-    showLoggedInPlayer();
     Quillmere::setTapjoyUserID(roleName);
     if (announcementLayer_) {
         const XyranServer& platform = XyranServer::getMe();
         announcementLayer_->setAnnoucementContent(convertStringFromGB2312ToUTF8(platform.bulletinTitle()),
                                                   convertStringFromGB2312ToUTF8(platform.bulletinContent()));
     }
+    // On the way to the offline lobby the account is kept, but the game stays offline: were it online again, the
+    // offline rounds would be played by the online rules, and a waiting mini-game would pull the player elsewhere.
+    if (offlineEntered_) return;
+
+    setCurrentGameModeType(GameModeType_Online);
+    reLoginLobby(false);
+    showLoggedInPlayer();
     if (std::exchange(s_firstPlatformLogin, false) && !pending_.any()) welcomeFirstLogin();
 
     // The indicator stays up for whatever waits for the lobby login.
@@ -199,6 +201,8 @@ void HomePageScene::onLobbyLoginSucceeded() {
 }
 
 void HomePageScene::onLobbyLoginFailed(int code) {
+    // A silent login that a button waits for still ends with its text: the modal indicator of the platform login
+    // is up for that button, and nothing else would take it down.
     if (!silentLobbyLogin_ || pending_.any()) {
         Quillmere::progressDismissWithErrorAfterDelay(lobbyLoginFailureText(code), kLoginErrorTime);
     }
@@ -240,6 +244,8 @@ void HomePageScene::onLobbyGameResult(const Parameters&, const Completion& compl
     if (isOnlineMode()) {
         pending_ = {};
         showWaiting("LobbyResultAgainLogin");
+        // This login has an indicator of its own. Were it still taken for the silent one after a platform login, its
+        // end would take nothing down, and the modal indicator would hold the page for good.
         silentLobbyLogin_ = false;
         postGameRequest(RequestType_Login);
     }

@@ -23,7 +23,7 @@ bool HomePageMainLayer::initWithConfiguration(const Quillmere::ConfigTree& confi
 
     const Placed logo(objectByName("logo")), badge(objectByName("newNotice")), mark(objectByName("mark"));
     const Placed notice(buttonOfTag("notice")), miniGame(buttonOfTag("zarlo"));
-    const Placed login(buttonOfTag("selectLogin")), settings(buttonOfTag("gameSet")), quit(buttonOfTag("exit"));
+    const Placed login(buttonOfTag("selectLogin")), settings(buttonOfTag("gameSet"));
     parts_ = {
         {logo, {kFarLeft, logo.home.y}},
         {notice, {kLeft, notice.home.y}},
@@ -32,7 +32,6 @@ bool HomePageMainLayer::initWithConfiguration(const Quillmere::ConfigTree& confi
         {mark, {kFarLeft, miniGame.home.y}},
         {login, {login.home.x, kBelow}},
         {settings, {settings.home.x, -settings.size().height}},
-        {quit, {quit.home.x, kBelow}},
     };
     setUpMiniGameEntry(*this, kMiniGameZOrder);
     return true;

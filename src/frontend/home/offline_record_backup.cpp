@@ -11,7 +11,6 @@
 #include "framework/bridge/device.h"
 #include "framework/bridge/profile_keys.h"
 #include "framework/runtime/format_text.h"
-#include "kit/common/encoding.h"
 #include "kit/text/xml_parser.h"
 #include "platform/proxy.h"
 
@@ -42,9 +41,9 @@ const xmlChar* xmlText(const char* text) {
     return reinterpret_cast<const xmlChar*>(text);
 }
 
-/// The name comes from a server, so it may not choose which key is written.
+/// The store escapes whatever bytes a key holds, and the suffix keeps the name from naming any other value.
 std::string markerKey(const std::string& userName) {
-    return Quillmere::formatText("%1%.baiduLastUpload", xyr::common::urlEncode(userName));
+    return Quillmere::formatText("%1%.baiduLastUpload", userName);
 }
 
 /// As much of the file as can be recovered, or a new document.

@@ -23,7 +23,10 @@ void requestChannelsAndBox() {
 void LobbyScene::onPlayerLoginFinished(const Parameters& parameters, const Completion& completion) {
     Quillmere::callFunctionAsync(completion);
     const int code = key::kErrorCode.in(parameters);
+    // An interrupted game that an earlier answer found stays resumable: only the home page and the table forget it.
+    const bool couldResume = g_canBreakPlay;
     recordLobbyLogin(code);
+    g_canBreakPlay = g_canBreakPlay || couldResume;
     // A channel list asked for now would reach the home page, which takes it for a quick start.
     if (isLeaving()) return;
 
@@ -40,7 +43,7 @@ void LobbyScene::onPlayerLoginFinished(const Parameters& parameters, const Compl
 
 void LobbyScene::onLoggedInDuringGame(int code) {
     const bool wantsTable = std::exchange(pendingChannelId_, std::nullopt).has_value();
-    if (wantsTable && g_canBreakPlay) return enterBreakChannel();
+    if (wantsTable && code == errorCode::kLoginCanResume && g_canBreakPlay) return enterBreakChannel();
 
     const bool mustWait = wantsTable && code == errorCode::kLoginStillInGame;
     Quillmere::progressDismissWithError(localized(mustWait ? "InGameWait" : "LoginSucceedInGame"));

@@ -95,7 +95,12 @@ bool LobbySelectionLayer::reportShortage(const ChannelInfo& channel) const {
 }
 
 void LobbySelectionLayer::onTouchMoved(const engine::Touch& touch) {
-    if (!pressedPage_ || !pressedPage_->didHit(touch)) press(openPageUnder(touch));
+    if (pressedPage_ && pressedPage_->didHit(touch)) return;
+    // Where the edges of two cards meet, the later one is pressed. The earlier is left as it is: darkened, it would
+    // stay so after the lift, like a closed channel, as only the pressed card is let go.
+    const auto later = std::ranges::find_if(pages_.rbegin(), pages_.rend(),
+                                            [&touch](const auto& page) { return page->didHit(touch); });
+    press(later == pages_.rend() ? nullptr : later->get());
 }
 
 void LobbySelectionLayer::onTouchEnded(const engine::Touch& touch) {

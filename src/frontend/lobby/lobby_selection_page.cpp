@@ -115,6 +115,8 @@ void LobbySelectionPage::show() {
         bk_->setScale(1);
     }
     for (const Detail& detail : details()) setShown(detail.node, detail.shown);
+    // Shown again at once, a card keeps its coin note only under a pictured name.
+    if (descRoom_) setShown(descRoom_, hasNamePicture_);
 }
 
 float LobbySelectionPage::show(float delay) {

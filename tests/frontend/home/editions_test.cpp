@@ -72,11 +72,13 @@ TEST_F(OnAPhone, TheSettingsRecommendTheGameInTheWaysThatTheDeviceHas) {
 }
 
 TEST_F(OnAPhone, ABaiduLoginUploadsTheOfflineRecordUntilAnUploadIsAccepted) {
+    // What a URL would have to encode.
+    constexpr char kUserName[] = "老 王+%";
     game.createPlayer();
     ASSERT_TRUE(startToHomePage() && waitForLogin() && game.tap("selectLogin") && game.tap("baiduLogin"));
     const auto uploadsAfterALogin = [&] {
         constexpr int kBaiduOpenId = 4;
-        CXyrProxy::sendOpenIDLoginRequest({"someone", "id", "key"}, kBaiduOpenId, "");
+        CXyrProxy::sendOpenIDLoginRequest({kUserName, "id", "key"}, kBaiduOpenId, "");
         game.run(2);
         return shell.count("baiduUpLoadFile");
     };
@@ -88,6 +90,7 @@ TEST_F(OnAPhone, ABaiduLoginUploadsTheOfflineRecordUntilAnUploadIsAccepted) {
     EXPECT_EQ(uploadsAfterALogin(), 2);
     engine::userDefaults().setString(Quillmere::profileKey::kLastTime, "42");
     EXPECT_EQ(uploadsAfterALogin(), 3);
+    EXPECT_EQ(engine::userDefaults().getString(std::string(kUserName) + ".baiduLastUpload"), "42");
 
     EXPECT_EQ(shell.last("baiduUpLoadFile").text(0), recordPath);
     EXPECT_THAT(record(), HasSubstr("<SingleData><lasttime>42</lasttime><name>小明</name><sex>1</sex>"));

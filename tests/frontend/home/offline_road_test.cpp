@@ -110,6 +110,24 @@ TEST_F(OfflineHome, TheGuideLeadsThroughTheLoginKindsToOfflinePlay) {
     EXPECT_TRUE(game.waitForScene(kSingleLobby));
 }
 
+TEST_F(OfflineHome, TheEdgesMakeWayForADialogWhileTheExitButtonWaitsInPlace) {
+    ASSERT_TRUE(game.launchToHomePage());
+    game.run(1);
+    const auto placeOf = [this](const char* button) { return game.find<engine::MenuItem>(button)->position(); };
+    const engine::Point exitHome = placeOf("exit"), settingsHome = placeOf("gameSet");
+    ASSERT_TRUE(game.tap("gameGuide"));
+    game.run(0.3f);
+    EXPECT_EQ(placeOf("exit"), exitHome);
+    EXPECT_LT(placeOf("gameSet").y, settingsHome.y);
+    game.run(0.5f);
+    EXPECT_FALSE(game.find("exit") || game.find("gameSet"));
+
+    ASSERT_TRUE(game.tap("delayclose"));
+    game.run(1);
+    EXPECT_EQ(placeOf("exit"), exitHome);
+    EXPECT_EQ(placeOf("gameSet"), settingsHome);
+}
+
 TEST_F(OfflineHome, BackKeyClosesADialogAndOnlyThenAsksToQuit) {
     ASSERT_TRUE(game.launchToHomePage());
     for (const char* button : {"gameGuide", "gameSet", "selectLogin"}) {

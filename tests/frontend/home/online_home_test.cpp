@@ -1,5 +1,7 @@
+#include "engine/user_defaults.h"
 #include "game/model/game_context.h"
 #include "online_fixture.h"
+#include "platform/xyran_doc.h"
 
 namespace {
 
@@ -98,6 +100,21 @@ TEST_F(OnlineHome, TheCardShowsTheRecordAndTheRanks) {
     EXPECT_EQ(game.dialogName(), "playerinfo");
 }
 
+TEST_F(OnlineHome, TheCardsBadgeIsThatOfTheLevelOrElseTheLayouts) {
+    ASSERT_TRUE(launchAndSettle());
+    const std::pair<int, const char*> cases[] = {
+        {3, "titles/level3"}, {10, "titles/level10"}, {11, "titles/level0"}, {-1, "titles/level0"}};
+    for (const auto& [level, badge] : cases) {
+        SCOPED_TRACE(level);
+        localPlayer()->level = level;
+        ASSERT_TRUE(game.tap("showPlayerInfo") && game.waitForDialog("playerinfo"));
+        game.run(1);
+        const auto* image = dynamic_cast<engine::Sprite*>(game.button("level")->normalImage());
+        EXPECT_EQ(image->frame()->name(), badge);
+        ASSERT_TRUE(game.tap("delayclose") && game.waitForDialog(""));
+    }
+}
+
 TEST_F(OnlineHome, QuickStartResumesAnInterruptedRound) {
     ASSERT_TRUE(restartDuringARound() && game.tap("quickStart") && game.waitForScene(kGamePlay));
     EXPECT_TRUE(roundIsResumed());
@@ -137,8 +154,22 @@ TEST_F(OnlineHome, TheResultOfAnAbandonedRoundRefreshesTheCoins) {
     ASSERT_TRUE(launchAndSettle());
     servers.wallet.setCoins(7000);
     servers.lobby.sayCoins();
-    EXPECT_TRUE(sees("LobbyResultAgainLogin") && sees("LoginSucceed") && opensSettings());
+    // The login before was a silent one, and this one still tells how it ended.
+    EXPECT_TRUE(sees("LobbyResultAgainLogin") && sees("LoginSucceed") && indicatorGoes() && opensSettings());
     EXPECT_EQ(localPlayer()->coins, 7000);
+}
+
+TEST_F(OnlineHome, AQuickStartThatHasToLogInToTheLobbyTooIsToldOfTheLobbysRefusal) {
+    const ACKQuickConn reply = servers.platform.loginReply;
+    servers.platform.loginReply.clear_roomlist();
+    ASSERT_TRUE(launch() && sees("NoServerAddress") && indicatorGoes());
+    servers.platform.loginReply = reply;
+    servers.lobby.loginReply.set_result(3);
+    // The lobby login that follows the platform's has no indicator of its own, but the quick start has one up.
+    ASSERT_TRUE(game.tap("quickStart") && sees("logintimeout") && indicatorGoes());
+    // The tip for newcomers, whom the lobby has not told otherwise.
+    ASSERT_TRUE(sees("QuickGameMSG") && game.tap("shellYes") && opensSettings());
+    EXPECT_EQ(servers.platform.count(PlatformCommand::kLogin), 2u);
 }
 
 TEST_F(OnlineHome, QuickStartWaitsWhileAnotherRoundIsRunning) {
@@ -146,6 +177,34 @@ TEST_F(OnlineHome, QuickStartWaitsWhileAnotherRoundIsRunning) {
     ASSERT_TRUE(launchAndSettle() && game.tap("quickStart"));
     EXPECT_TRUE(sees("InGameWait") && opensSettings());
     EXPECT_EQ(servers.lobby.count(LobbyCommand::kChannelList), 0);
+}
+
+TEST_F(OnlineHome, AGuestAccountMadeAsThePlayerHeadsOfflineIsKeptAndTheGameStaysOffline) {
+    appPayType = payType::kTorrel;
+    game.createPlayer();
+    support::PeerPtr asking;
+    servers.platform.onPacket(PlatformCommand::kLogin, [&](const auto& peer, const auto&) { asking = peer; });
+    ASSERT_TRUE(launch() && game.waitForScene(kHomePage));
+    game.run(1);
+    ASSERT_TRUE(CXyrXyranDoc::guestLogin() && game.runUntil([&] { return asking != nullptr; }));
+
+    // The finger is on its way up from the offline button when the platform answers.
+    const engine::Point offline = game.button("localGame")->worldBoundingBox().center();
+    engine::input().touchBegan(offline);
+    game.step();
+    ACKQuickConn reply = servers.platform.loginReply;
+    reply.set_username(support::PlatformServer::kGuestName);
+    reply.set_rolename(support::PlatformServer::kGuestName);
+    servers.platform.send(asking, ACK_FLAG | PlatformCommand::kLogin, reply);
+    ASSERT_TRUE(game.runUntil(isPlatformLoggedIn));
+    engine::input().touchEnded(offline);
+
+    ASSERT_TRUE(game.waitForScene(kSingleLobby));
+    EXPECT_EQ(engine::userDefaults().getString("ELoginType_Guest"), support::PlatformServer::kGuestName);
+    EXPECT_TRUE(game.showsText(xyr::localized("guestAccountCreated") + support::PlatformServer::kGuestName));
+    ASSERT_TRUE(game.tap("shellYes") && game.tap("chuduanchang") && game.waitForScene(kGamePlay));
+    EXPECT_FALSE(isOnlineMode());
+    EXPECT_EQ(servers.lobby.count(LobbyCommand::kLogin), 0u);
 }
 
 TEST_F(OnlineHome, TheOfflineLobbysOnlineButtonLogsInAgain) {

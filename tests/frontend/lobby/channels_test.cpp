@@ -62,7 +62,7 @@ TEST_F(Channels, PagesFollowEachNewList) {
     ASSERT_TRUE(refresh());
     ASSERT_EQ(pages().size(), 2u);
     EXPECT_EQ(noteOn(0), Note("lobby/least_coins", 0));
-    EXPECT_EQ(noteOn(1), Note("lobby/least_coins", 5'000));
+    EXPECT_EQ(noteOn(1), Note("", 5'000)) << "the reused card of a channel without a pictured name";
 }
 
 TEST_F(Channels, ThePageUnderTheLiftedFingerIsEntered) {
@@ -79,6 +79,28 @@ TEST_F(Channels, ThePageUnderTheLiftedFingerIsEntered) {
     game.drag(player.placeOfChannel(0), player.placeOfChannel(2));
     ASSERT_TRUE(waitForTable());
     EXPECT_EQ(channelAskedFor(), kFirstChannel + 2);
+}
+
+TEST_F(Channels, WhereTwoCardsMeetTheLaterIsPressedAndNoneStaysDark) {
+    ASSERT_TRUE(player.enterLobby());
+    game.run(2);
+    const auto colourOf = [this](int slot) { return pages().at(slot)->objectByName("bk")->color(); };
+    // Within reach of both cards, whose edges are closer than their margins.
+    const engine::Point seam{pages().at(0)->objectByName("bk")->worldBoundingBox().maxX() + 4,
+                             player.placeOfChannel(0).y};
+
+    engine::input().touchBegan(player.placeOfChannel(2));
+    game.step();
+    engine::input().touchMoved(seam);
+    game.step();
+    EXPECT_EQ(colourOf(0), engine::kWhite);
+    EXPECT_EQ(colourOf(1), Quillmere::kDarkened);
+    EXPECT_EQ(colourOf(2), engine::kWhite);
+    engine::input().touchEnded(seam);
+    game.step();
+    EXPECT_EQ(colourOf(0), engine::kWhite);
+    EXPECT_EQ(colourOf(1), engine::kWhite);
+    EXPECT_TRUE(waitForTable());
 }
 
 TEST_F(Channels, AfterARefusalThePlayerCanTryAgain) {
@@ -161,14 +183,23 @@ TEST_F(Channels, StillInAGameThePlayerWaitsForItsResult) {
     EXPECT_TRUE(waitForTable());
 }
 
-TEST_F(Channels, AFailedResumeIsForgottenAtThePlainLoginAfterIt) {
+TEST_F(Channels, AResumableGameOutlivesTheLobbysLaterLogins) {
     lobby.loginReply.set_result(errorCode::kLoginCanResume);
     ASSERT_TRUE(player.enterLobby());
+    // A login that finds the player still in a round waits for it, and resumes nothing.
+    lobby.loginReply.set_result(errorCode::kLoginStillInGame);
     player.touchChannel(0);
-    ASSERT_TRUE(waitForWords("GameResumeFail") && player.waitForLobby());
+    ASSERT_TRUE(waitForWords("InGameWait") && player.waitForLobby());
+    EXPECT_EQ(lobby.count(LobbyCommand::kBreakPlay), 0u);
 
     lobby.loginReply.clear_result();
-    ASSERT_TRUE(refresh() && game.tap("quickgame") && waitForTable());
+    ASSERT_TRUE(refresh() && game.tap("quickgame") && waitForWords("GameResumeFail") && player.waitForLobby());
+    EXPECT_EQ(lobby.count(LobbyCommand::kBreakPlay), 1u);
+    EXPECT_EQ(lobby.count(LobbyCommand::kEnterRoom), 0u);
+
+    // A room can still be chosen by hand.
+    player.touchChannel(0);
+    ASSERT_TRUE(waitForTable());
     EXPECT_EQ(lobby.count(LobbyCommand::kBreakPlay), 1u);
 }
 
