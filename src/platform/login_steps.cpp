@@ -115,7 +115,9 @@ ChannelPtr firstOpenChannel() {
 }
 
 bool requestResume() {
-    // Modal, because the stage that fetches the round leads neither to offline play nor to the mini-game.
+    // Modal, so that no touch reaches the screen while the round is fetched: the stage that fetches it takes a request
+    // for offline play or the mini-game as one for the online lobby, which leaves the screen waiting for good and the
+    // round not resumed.
     Quillmere::progressShowWithStatusmaskType(localized("GameResume"));
     return postGameRequest(RequestType_BreakPlay);
 }

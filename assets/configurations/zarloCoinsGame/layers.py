@@ -113,7 +113,7 @@ def controls():
             button("collectMoneyButton", "collect", 694, 38),
         ]],
         "constants": {**figure("cardTotal", 413, 28, 0.8), **figure("coins", 384, 439, 0.9, 116), **figure("chips", 238, 26, 0.85),
-                      "maxHeadNameLength": 96, **ladder()},
+                      "maxHeadNameLength": 90, **ladder()},
     }
 
 

@@ -126,7 +126,8 @@ void PlayerInfo_StandardLayer::onTurnOverFunc(const Parameters&, const Completio
 
 void PlayerInfo_StandardLayer::onRoundFinishedFunc(const Parameters&, const Completion& completion) {
     stopCountDown();
-    dim();
+    // The mover's light stays as its blink has left it.
+    flushSprite_->stopAllActions();
     callFunctionAsync(completion);
 }
 

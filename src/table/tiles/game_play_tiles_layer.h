@@ -75,7 +75,6 @@ private:
     /// The hand of the player that the notification names; null if the table shows none.
     HandTiles* handOf(const Parameters& parameters) const;
     HandTiles* localHand() const { return hands_[Side::Bottom].get(); }
-    void endTouch();
 
     engine::Node* table_ = this;
     WinTilesHint* winTiles_ = nullptr;

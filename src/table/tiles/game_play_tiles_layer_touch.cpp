@@ -69,21 +69,20 @@ void GamePlayTilesLayer::onTouchMoved(const engine::Touch& touch) {
 }
 
 void GamePlayTilesLayer::onTouchEnded(const engine::Touch&) {
+    clearTileHilightStatus();
+    if (winTiles_) winTiles_->hide();
+    // Under a dialog the raised tile stays raised, ready for the finger to come back.
     const Quillmere::Scene* scene = Quillmere::Scene::currentScene();
-    const TilePtr tile = localHand() ? localHand()->currentSelectedTile() : nullptr;
-    if (tile && isSelecting() && !(scene && scene->isDialogShowing())) {
-        localHand()->forgetSelection();
+    if ((scene && scene->isDialogShowing()) || !isSelecting() || !localHand()) return;
+    if (const TilePtr tile = localHand()->currentSelectedTile()) {
         hint_ = false;
         Quillmere::callFunctionAsync(round_.guard(std::bind_front(std::exchange(selectionHandler_, nullptr), tile)));
     }
-    endTouch();
+    // The discard that follows takes the raised tile away.
+    localHand()->forgetSelection();
 }
 
 void GamePlayTilesLayer::onTouchCancelled(const engine::Touch&) {
-    endTouch();
-}
-
-void GamePlayTilesLayer::endTouch() {
     tileSelect(nullptr);
     if (winTiles_) winTiles_->hide();
 }

@@ -250,8 +250,23 @@ void HandTiles::updateTiles() {
             tiles_[index]->setTileInfo(round.handTiles[index]);
         }
     }
-    for (std::size_t index = 0; index < std::min(groups_.size(), round.takeDownGroups.size()); ++index) {
-        groups_[index]->updateGroup(round.takeDownGroups[index]);
+    // A meld stays where it was laid, but the round's list moves an added kong behind the melds laid after its
+    // triplet: taken by position, the kong and such a meld would trade places. So each view takes the meld that holds
+    // a tile it shows, and the views that show none (an opponent's concealed kong) take what is left, in order.
+    TileGroups left = round.takeDownGroups;
+    std::vector<TileGroupObject*> faceDown;
+    for (const auto& meld : groups_) {
+        const auto own =
+            std::ranges::find_if(left, [&](const TileGroupPtr& group) { return meld->showsTileOf(*group); });
+        if (own == left.end()) {
+            faceDown.push_back(meld.get());
+            continue;
+        }
+        meld->updateGroup(*own);
+        left.erase(own);
+    }
+    for (std::size_t index = 0; index < std::min(faceDown.size(), left.size()); ++index) {
+        faceDown[index]->updateGroup(left[index]);
     }
 }
 
@@ -285,8 +300,6 @@ void HandTiles::showToAllForGameEnd(const Completion& done) {
 }
 
 void HandTiles::playGameEndAnimation(const Completion& done) {
-    // A hand that was locked would lie half transparent on the cloth.
-    enableAllTiles();
     if (!isOnlineMode() || !localPlayerIsReady()) return showToAllForGameEnd(done);
     reorderTiles(false, lifetime_.guard([this, done] {
         for (const TileObjectPtr& tile : tiles_) tile->setStatus(laidOpenStatus());

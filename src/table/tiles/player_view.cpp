@@ -1,7 +1,6 @@
 #include "table/tiles/player_view.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "framework/bridge/shell_text.h"
 #include "framework/config/config_files_manager.h"
@@ -20,12 +19,10 @@ void fitNickName(engine::Label& label, const std::string& name, float maxWidth) 
     const float width = label.contentSize().width;
     if (maxWidth <= 0 || width <= maxWidth) return;
 
-    // The proportion is only a first guess: characters differ in width, and the ellipsis takes room too.
-    const float length = static_cast<float>(Quillmere::retStringToLength(name));
-    int cut = static_cast<int>(std::lround(length * maxWidth / width));
-    do {
-        label.setText(Quillmere::subStringToIndex(name, cut));
-    } while (label.contentSize().width > maxWidth && --cut > 0);
+    // One cut, in proportion to the excess. The ellipsis comes on top, so layouts leave room for it.
+    const double kept = 1 - (width - maxWidth) / static_cast<double>(width);
+    const int length = Quillmere::retStringToLength(name);
+    label.setText(Quillmere::subStringToIndex(name, static_cast<int>(length * kept + 0.5)));
 }
 
 std::string levelBadgeFrame(int level) {

@@ -99,6 +99,12 @@ void TileGroupObject::setEnabled(bool enabled) {
     for (const TileObjectPtr& tile : tiles_) tile->setEnabled(enabled);
 }
 
+bool TileGroupObject::showsTileOf(const TileGroupInfo& group) const {
+    return std::ranges::any_of(tiles_, [&](const TileObjectPtr& tile) {
+        return tile->tileInfo() && !tile->tileInfo()->isHidden() && group.containsTileExactly(tile->tileInfo());
+    });
+}
+
 bool TileGroupObject::isSetOf(const TilePtr& tile) const {
     return !tiles_.empty() && groupInfo_->type() != TileGroupType::Sequence &&
            tiles_.front()->tileInfo()->isEqualTo(tile);

@@ -22,6 +22,8 @@ public:
     const TileGroupPtr& groupInfo() const { return groupInfo_; }
     const TileObjects& tiles() const { return tiles_; }
     bool containsTile(const TilePtr& tile) const { return objectShowing(tiles_, tile) != nullptr; }
+    /// Whether one of the tiles shown, a known one, belongs to that meld.
+    bool showsTileOf(const TileGroupInfo& group) const;
     /// Whether the meld is made of tiles with this face.
     bool isSetOf(const TilePtr& tile) const;
 

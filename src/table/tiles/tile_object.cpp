@@ -54,7 +54,6 @@ constexpr float kArrivalSeconds = 0.1f;
 constexpr engine::Point kStandingMarkerPlace{0, 2};
 constexpr engine::Point kBurstAnchor{0.5f, 0.2f};
 constexpr float kBreakPauseSeconds = 1;
-constexpr int kBreakingZOrder = 50;
 constexpr int kDoublesThatBreak = 3;
 
 engine::Point tileAnchorPoint;
@@ -196,6 +195,8 @@ void TileObject::dropIn(float height, float seconds) {
 }
 
 void TileObject::takeIn(Completion done, float delay) {
+    // A wall tile is never given a status: it arrives with the body it was made with.
+    cover_->setVisible(true);
     dropIn(kTravel, kTravelSeconds);
     runAction(engine::sequence(engine::delay(delay > 0 ? delay : kArrivalSeconds), engine::call(std::move(done))));
 }
@@ -234,7 +235,6 @@ void TileObject::playBreakAnimation(Completion done) {
     showCrack();
     const auto parts = std::make_shared<Quillmere::BatchOperation>(2, std::move(done));
     const Completion partDone = [parts] { parts->onSingleTargetFinish(); };
-    setZOrder(kBreakingZOrder);
     runAction(engine::sequence(bounce(), engine::delay(kBreakPauseSeconds), engine::call(partDone)));
     playBurst(partDone);
 }

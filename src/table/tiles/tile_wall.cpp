@@ -38,7 +38,8 @@ void TileWall::addStack(int stack) {
     const auto addTile = [&](engine::Point rowStart) {
         auto tile =
             TileObject::tileObjectWithPosition(rowStart + engine::Point{column * row.wallTileSize.width, 0}, &layer_);
-        tile->setStatus(TileObjectStatus::Wall);
+        // The body is drawn at the size of the opponent's tiles. At that size a row of sixteen stacks, placed
+        // a configured tile width apart, would overlap itself and its tray and reach the hands, so it is scaled.
         tile->setSize(row.wallTileSize);
         return tile;
     };

@@ -126,9 +126,11 @@ TEST_F(OnlineHome, AResumeThatIsNeverAnsweredHoldsThePageUntilItFails) {
     servers.game.onPacket(GameCommand::kBreakPlay, nullptr);
     ASSERT_TRUE(restartDuringARound() && game.tap("quickStart") && sees("GameResume"));
     game.run(2);
+    // Had the tap reached the page, it would wait for good under the text of offline play, the round never resumed.
     game.tap(game.find("localGame")->toWorld(game.find("localGame")->contentSize().center()));
     game.run(1);
     EXPECT_TRUE(game.showsText(xyr::localized("GameResume")));
+    EXPECT_FALSE(game.showsText(xyr::localized("EnterSingleLobbying")));
 
     ASSERT_TRUE(game.waitForText(xyr::localized("GameResumeFail"), kAfterATimeOut));
     EXPECT_TRUE(game.tap("localGame") && game.waitForScene(kSingleLobby));

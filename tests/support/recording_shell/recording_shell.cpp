@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/utf8.h"
 #include "shell/settings.h"
 
 namespace support {
@@ -43,6 +44,16 @@ void RecordingShell::remove(const std::string& method) {
 
 void RecordingShell::set(std::string_view setting, std::string value) {
     settings_[std::string(setting)] = std::move(value);
+}
+
+void RecordingShell::countCharacters() {
+    handle("retStringToLength", [](const shell::Arguments& arguments) {
+        return static_cast<int>(engine::decodeUtf8(std::get<shell::Bytes>(arguments[0]).data).size());
+    });
+    handle("substringToIndex", [](const shell::Arguments& arguments) {
+        const std::u32string text = engine::decodeUtf8(std::get<shell::Bytes>(arguments[0]).data);
+        return shell::Bytes{engine::encodeUtf8(text.substr(0, std::get<int>(arguments[1])))};
+    });
 }
 
 std::vector<ShellCall> RecordingShell::callsOf(std::string_view method) const {

@@ -36,6 +36,8 @@ public:
     void handle(const std::string& method, Handler handler);
     void remove(const std::string& method);
     void set(std::string_view setting, std::string value);
+    /// Measures and cuts texts as the desktop does: a character is one unit of length.
+    void countCharacters();
 
     const std::vector<ShellCall>& calls() const { return calls_; }
     std::vector<ShellCall> callsOf(std::string_view method) const;

@@ -1,5 +1,7 @@
 #include <limits>
 
+#include "engine/input.h"
+#include "table/scene/game_play_scene.h"
 #include "table_fixture.h"
 
 namespace Mahjong {
@@ -79,6 +81,73 @@ TEST_F(OnlineTable, AResumedReadyHandIsLockedAndSeesTheOtherOne) {
     ASSERT_EQ(differenceFromModel(table()), "");
     for (const TileObjectPtr& tile : hand(Side::Bottom).tiles()) EXPECT_FALSE(tile->enabled());
     for (const TileObjectPtr& tile : hand(Side::Top).tiles()) EXPECT_TRUE(tile->face().isVisible());
+
+    // Laid open at the end, the locked hand stays dimmed.
+    endRoundDrawn();
+    play(NotificationType_RoundFinish);
+    game.run(1);
+    for (const TileObjectPtr& tile : hand(Side::Bottom).tiles()) {
+        EXPECT_EQ(tile->status(), TileObjectStatus::LocalHandLaidOpen);
+        EXPECT_EQ(tile->cover().opacity(), 128);
+        EXPECT_EQ(tile->face().opacity(), 128);
+    }
+}
+
+TEST_F(OnlineTable, EveryMeldIsShownWhereItWasLaidWhenTheHandsAreOpened) {
+    deal();
+    const auto meld = [](TileGroupType type, std::string_view tiles) {
+        return std::make_shared<TileGroupInfo>(type, tilesOf(tiles));
+    };
+    // The added kong leaves the round's list of melds behind the sequence laid after its triplet.
+    const TileGroupPtr melds[] = {meld(TileGroupType::Triplet, "SSS"), meld(TileGroupType::Sequence, "234m"),
+                                  meld(TileGroupType::AddedKong, "SSSS")};
+    for (const PlayerPtr& player : {me, opponent}) {
+        for (const TileGroupPtr& group : melds) {
+            player->gameData->takeDownTiles(group);
+            play(NotificationType_TakeDownGroup, {key::kPlayerSeat(player->seat), key::kTileGroup(group)});
+        }
+    }
+    const auto laidInOrder = [this](Side side) {
+        const HandTiles::Melds& shown = hand(side).groups();
+        return shown.size() == 2 && shown[0]->groupInfo()->type() == TileGroupType::AddedKong &&
+               shown[1]->groupInfo()->type() == TileGroupType::Sequence;
+    };
+    ASSERT_TRUE(laidInOrder(Side::Bottom) && laidInOrder(Side::Top));
+
+    me->gameData->hasTing = true;
+    play(NotificationType_Ting, seatOf(me));
+    EXPECT_TRUE(laidInOrder(Side::Top)) << "shown to the ready player";
+
+    endRoundDrawn();
+    play(NotificationType_RoundFinish);
+    game.run(1);
+    EXPECT_TRUE(laidInOrder(Side::Bottom)) << "laid open";
+    EXPECT_TRUE(laidInOrder(Side::Top)) << "laid open";
+}
+
+TEST_F(OnlineTable, AFingerLiftedUnderADialogLeavesTheRaisedTileRaisedAndTheChoiceOpen) {
+    deal();
+    offer(me, Operation::Discard);
+    const engine::Point place = *placeInHand(table(), "5m");
+    engine::input().touchBegan(place);
+    game.step();
+    const TilePtr raised = hand(Side::Bottom).currentSelectedTile();
+    ASSERT_TRUE(raised);
+    const float height = table().findTile(raised)->cover().position().y;
+
+    ASSERT_TRUE(scene->showDialog(tableDialog::kWaitingForDouble));
+    engine::input().touchEnded(place);
+    game.run(0.5f);
+    EXPECT_THAT(requests(), IsEmpty());
+    EXPECT_EQ(table().findTile(raised)->cover().position().y, height);
+    EXPECT_TRUE(table().isSelecting());
+
+    scene->closeCurrentDialog();
+    game.run(0.5f);
+    game.tap(place);
+    const std::vector<RequestPtr> answers = requests();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(key::kAnswerTile.in(answers[0]->parameters())->isSameTile(raised));
 }
 
 // The fixture checks that each of these completes exactly once.

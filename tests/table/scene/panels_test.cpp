@@ -71,16 +71,41 @@ TEST_F(SeatedOnline, NoCountDownOutlivesItsTurnOrStartsForAHandThatPlaysItself) 
     EXPECT_THAT(requests(), IsEmpty());
 }
 
+TEST_F(SeatedOnline, AtRoundEndTheMoversLightStopsWhereItsBlinkHasLeftIt) {
+    const auto* light = game.find<Quillmere::Layer>("localSeat")->objectByName<engine::Sprite>("flushSprite");
+    play(NotificationType_PlayerBecameActive, seatOf(me));
+    game.run(0.75f);
+    const std::uint8_t halfway = light->opacity();
+    ASSERT_TRUE(halfway > 51 && halfway < 255) << int{halfway};
+    play(NotificationType_RoundFinish);
+    game.run(1);
+    EXPECT_EQ(light->opacity(), halfway);
+}
+
 TEST_F(OnlineTable, ALongNameAndATenDigitBalanceStayOnTheirPanel) {
-    shell.handle("retStringToLength", [](const shell::Arguments&) { return 24; });
-    shell.handle("substringToIndex", [this](const shell::Arguments& arguments) {
-        return shell::Bytes{me->roleName.substr(0, std::get<int>(arguments[1]))};
-    });
-    me->roleName = "WWWWWWWWWWWWiiiiiiiiiiii";
+    shell.countCharacters();
     me->coins = 9'876'543'210;
-    play(NotificationType_PlayerJoinIn, seatOf(me));
-    EXPECT_THAT(textOf("nickName"), testing::AllOf(testing::StartsWith("WWW"), testing::EndsWith("...")));
-    EXPECT_LT(game.find("nickName")->worldBoundingBox().maxX(), game.find("level")->worldBoundingBox().minX());
+    // The cut is in proportion, so it leaves room for names whose letters are about equally wide.
+    for (const char* name : {"WWWWWWWWWWWWWWWWWWWWWWWW", "东南西北中发白一条龙", "XiaolanWang1988Beijing",
+                             "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii"}) {
+        me->roleName = name;
+        play(NotificationType_PlayerJoinIn, seatOf(me));
+        const auto* seat = game.find<Quillmere::Layer>("localSeat");
+        EXPECT_THAT(textOf("nickName"), testing::EndsWith("...")) << name;
+        EXPECT_LT(seat->objectByName("nickName")->worldBoundingBox().maxX(),
+                  seat->objectByName("level")->worldBoundingBox().minX())
+            << name;
+
+        game.tap(kLocalSeat);
+        game.run(1);
+        const auto* details = game.find<Quillmere::Layer>("detialLayer");
+        ASSERT_TRUE(details->isVisible());
+        EXPECT_LT(details->objectByName("nickName")->worldBoundingBox().maxX(),
+                  details->objectByName("coinTypeSprite")->worldBoundingBox().minX())
+            << name;
+        game.tap(engine::Point{700, 300});
+        game.run(1);
+    }
     EXPECT_THAT(numbers(), Contains("98yi7654wan3qian210"));
     const engine::Node* lastDigit = game.find("scoreLayer")->children().back();
     EXPECT_LE(lastDigit->worldBoundingBox().maxX(), game.find("flushSprite")->worldBoundingBox().maxX());

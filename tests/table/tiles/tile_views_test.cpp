@@ -136,6 +136,10 @@ TEST_F(TileViewsTest, TheWallOpensInTheBankersRowAndIsDrawnFromBothEnds) {
     harness.run(1);
     const std::deque<TileObjectPtr> whole = wall.tiles();
     ASSERT_EQ(whole.size(), 64u);
+    for (const TileObjectPtr& tile : whole) {
+        EXPECT_TRUE(tile->status() == Status::NotShown && tile->visible() &&
+                    tile->cover().frameName() == "tiles/tile/majiangpai01");
+    }
     const TilesLayerPlaceDependentInfo& row = places[Side::Bottom];
     EXPECT_EQ(whole[0]->cover().position(), row.wallTop + engine::Point(8 * row.wallTileSize.width, 0));
     EXPECT_EQ(whole[63]->cover().position(), row.wallBottom + engine::Point(9 * row.wallTileSize.width, 0));
@@ -220,8 +224,11 @@ TEST_F(TileViewsTest, OnlyADiscardPulsesAndItsMarkLiesAsTheTileDoes) {
         tile.setTileInfo(character(5));
         tile.setStatus(status);
         if (status == Status::Discard) {
+            // The burst stays behind the discards laid after it.
+            tile.setZOrder(-1);
             tile.playBreakAnimation(counted());
             ASSERT_TRUE(harness.runUntil([&] { return completions == 1; }));
+            EXPECT_EQ(tile.cover().zOrder(), -1);
         }
         tile.playFlushAnimation();
         const engine::Sprite* marker = markOf(tile);
@@ -281,6 +288,29 @@ TEST_F(TileViewsTest, AnAssuredCompletionRunsOnceWhetherCalledTwiceOrCutShort) {
     harness.run(1);
     EXPECT_EQ(completions, 2);
     EXPECT_THAT(takeCompletionFaults(), ElementsAre("twice completed twice", "cut dropped its completion"));
+}
+
+TEST_F(TileViewsTest, ANameIsCutOnceInProportionToItsExcess) {
+    shell.countCharacters();
+    const std::string twenty = "东南西北中发白一二三四五六七八九万条筒龙";
+    const engine::Ref<engine::Label> label = engine::make<engine::Label>(twenty, 18);
+    const float width = label->contentSize().width;
+    const struct {
+        float limit;
+        std::string shown;
+    } cases[] = {
+        {0.8f * width, "东南西北中发白一二三四五六七八九..."},  // 20 x 0.8 + 0.5
+        {0.5f * width, "东南西北中发白一二三..."},              // once, though the ellipsis then goes past the limit
+        {0.33f * width, "东南西北中发白..."},                   // 6.6 + 0.5
+        {width, twenty},
+        {0, twenty},
+    };
+    for (const auto& [limit, shown] : cases) {
+        shell.forgetCalls();
+        fitNickName(*label, twenty, limit);
+        EXPECT_EQ(label->text(), shown) << limit;
+        EXPECT_LE(shell.count("substringToIndex"), 1u);
+    }
 }
 
 TEST_F(TileViewsTest, LevelsBeyondTheBadgesGetTheNearest) {
