@@ -77,7 +77,7 @@ private:
     ZarloCoinsGameEffectLayer* effectLayer_ = nullptr;
 
     Coins awardMoney_ = 0;
-    int awardIndex_ = 0;
+    int awardIndex_ = kLeastLineAward;
     bool loseTooMuch_ = false;
     bool serverUnavailable_ = false;
     bool reLoginWanted_ = false;
