@@ -177,13 +177,16 @@ TEST_F(Visit, NewsAndAnswersWithoutABalanceChangeNothing) {
     expectRestWith(kCoins - kStake);
 }
 
-TEST_F(Visit, TheGuideComesUpWhileTheReelsTurn) {
+TEST_F(Visit, TheGuideComesUpWhileTheReelsTurnAndAWinBelowItIsStillCollected) {
     player.servers.wallet.setCoins(1'000'000);
-    ASSERT_TRUE(player.enter() && player.startSpin(MiniGameServer::kNoWin));
+    ASSERT_TRUE(player.enter() && player.startSpin(MiniGameServer::kLeastLine));
     ASSERT_TRUE(game.waitForDialog("chargeGuide", 0.5f));
     EXPECT_FALSE(player.controls().areReelsAtRest());
     expectGuide(1, "quickCharge");
-    expectRestWith(1'000'000 - kStake);
+    ASSERT_TRUE(player.waitForPanel(ZarloPanel::DoubleUp));
+    game.run(12);
+    expectRestWith(1'000'000 - kStake + kWin);
+    EXPECT_EQ(game.dialogName(), "chargeGuide");
 }
 
 TEST_F(Visit, TheGuideWaitsWhileTheDoubleUpAndThePrizeShow) {
