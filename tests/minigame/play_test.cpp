@@ -63,6 +63,16 @@ TEST_F(Play, HoldingAStakeButtonRepeatsUpToTheBracketsBound) {
     EXPECT_EQ(hold("subButton", 80), kStake);
 }
 
+TEST_F(Play, LeavingSilencesTheStakeButtonsRepeat) {
+    engine::input().touchBegan(game.button("addButton")->worldBoundingBox().center());
+    game.step(16);
+    engine::input().touchCancelled();
+    ASSERT_EQ(player.controls().chips(), 2 * kStake);
+    ASSERT_TRUE(game.tap("back"));
+    expectBackHome();
+    EXPECT_EQ(std::ranges::count(game.soundsStopped(), "button"), 1);
+}
+
 TEST_F(Play, AWonSpinShowsItsSymbolAndPaysWhatThePayTableSays) {
     const Quillmere::ConfigTree& payTable = player.scene().getStartLayer()->constants();
     const char* const keys[] = {"bibcock", "flower_joker", "grey_joker", "b_girl",    "treasureChests",
