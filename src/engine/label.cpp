@@ -32,11 +32,12 @@ float linePitch(float fontSize) {
 
 class TextTexture final : public Texture {
 public:
-    TextTexture(std::vector<TextLine> lines, float fontSize, Size textSize, Align align)
+    TextTexture(std::vector<TextLine> lines, float fontSize, std::string fontName, Size textSize, Align align)
         : Texture({std::min(textSize.width, kLongestDrawnSide) + 2 * kMargin,
                    std::min(textSize.height, kLongestDrawnSide) + 2 * kMargin}),
           lines_(std::move(lines)),
           fontSize_(fontSize),
+          fontName_(std::move(fontName)),
           textWidth_(textSize.width),
           align_(align) {}
 
@@ -49,8 +50,9 @@ private:
             pen.x = kMargin + std::floor((textWidth_ - line.width) * shareBefore(align_));
             for (const char32_t character : line.characters) {
                 if (pen.x > size().width || pen.y > size().height + fontSize_) break;
-                font::draw(bitmap, character, std::lround(fontSize_ * kPixelsPerPoint), pen * kPixelsPerPoint);
-                pen.x += font::advance(character) * fontSize_;
+                font::draw(bitmap, character, std::lround(fontSize_ * kPixelsPerPoint), pen * kPixelsPerPoint,
+                           fontName_);
+                pen.x += font::advance(character, fontName_) * fontSize_;
             }
             pen.y += linePitch(fontSize_);
         }
@@ -59,6 +61,7 @@ private:
 
     std::vector<TextLine> lines_;
     float fontSize_;
+    std::string fontName_;
     float textWidth_;
     Align align_;
 };
@@ -84,13 +87,19 @@ void Label::setFontSize(float fontSize) {
     layOut();
 }
 
+void Label::setFontName(std::string fontName) {
+    if (fontName == fontName_) return;
+    fontName_ = std::move(fontName);
+    layOut();
+}
+
 void Label::layOut() {
-    std::vector<TextLine> lines = breakIntoLines(text_, fontSize_, box_.width);
+    std::vector<TextLine> lines = breakIntoLines(text_, fontSize_, box_.width, fontName_);
     textSize_ = {0, static_cast<float>(lines.size()) * linePitch(fontSize_)};
     for (const TextLine& line : lines) textSize_.width = std::max(textSize_.width, std::ceil(line.width));
     setContentSize({box_.width > 0 ? box_.width : textSize_.width, box_.height > 0 ? box_.height : textSize_.height});
     texture_.reset();
-    if (textSize_.width > 0) texture_ = make<TextTexture>(std::move(lines), fontSize_, textSize_, align_);
+    if (textSize_.width > 0) texture_ = make<TextTexture>(std::move(lines), fontSize_, fontName_, textSize_, align_);
 }
 
 Rect Label::textRect() const {

@@ -13,7 +13,7 @@ enum class VerticalAlign { Top, Center, Bottom };
 /// A line is this many times as high as the font size.
 inline constexpr float kLineHeight = 1.25f;
 
-/// UTF-8 text in the game's font, white until it is tinted, anchored at its centre.
+/// UTF-8 text in one of the package's fonts, white until it is tinted, anchored at its centre.
 class Label : public Node {
 public:
     /// As large as its text.
@@ -26,6 +26,9 @@ public:
     void setText(std::string text);
     float fontSize() const { return fontSize_; }
     void setFontSize(float fontSize);
+    /// A font of the package by name; by default, and when the package lacks it, the game's own.
+    const std::string& fontName() const { return fontName_; }
+    void setFontName(std::string fontName);
     Size box() const { return box_; }
 
     /// The size of the text itself. Text that is higher than its box is drawn whole all the same.
@@ -41,6 +44,7 @@ private:
 
     std::string text_;
     float fontSize_;
+    std::string fontName_;
     Size box_;
     Align align_;
     VerticalAlign verticalAlign_;

@@ -162,6 +162,23 @@ TEST_F(DrawingTest, TextIsDrawnWhereItIsAligned) {
     EXPECT_THAT(missingResources(), ElementsAre("glyph: \U0010FFFD"));
 }
 
+TEST(TextTest, AFontIsChosenByNameAndOneThatIsNotBundledGivesTheGamesOwn) {
+    // A package that holds the game's typeface under another name only.
+    const support::TemporaryFolder package;
+    package.write("resource/fonts/brush.ttf", files::read("resource/fonts/game.ttf").value());
+    files::setPackageFolder(package.path());
+    const auto widthIn = [](const char* fontName) {
+        const auto label = make<Label>("国王 Wide", 20);
+        if (fontName) label->setFontName(fontName);
+        return label->textSize().width;
+    };
+
+    // Without a font, a text is measured by rule of thumb.
+    EXPECT_NE(widthIn("brush"), widthIn(nullptr));
+    EXPECT_EQ(widthIn("Helvecita"), widthIn(nullptr));
+    EXPECT_THAT(missingResources(), ElementsAre("font: resource/fonts/game.ttf"));
+}
+
 TEST(TextTest, BreaksLines) {
     const std::pair<const char*, const char*> cases[] = {
         {"一二三四五六", "一二三四|五六|"},

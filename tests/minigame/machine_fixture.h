@@ -82,13 +82,16 @@ protected:
     /// Holds the server's next answer under this id back, for `sendHeldAnswer`.
     void holdAnswer(std::uint32_t messageId) {
         server.beforeSending = [this, messageId](support::Packet& packet) {
-            if (packet.messageId == messageId) held_ = std::exchange(packet, {});
+            if (packet.messageId != messageId) return;
+            held_ = std::exchange(packet, {});
+            heldFor_ = server.peers().back();
         };
     }
 
+    /// On the connection that it would have gone on.
     void sendHeldAnswer() {
         server.beforeSending = nullptr;
-        server.send(server.peers().back(), held_);
+        server.send(heldFor_, held_);
     }
 
     support::Game game;
@@ -97,6 +100,7 @@ protected:
 
 private:
     support::Packet held_;
+    support::PeerPtr heldFor_;
 };
 
 }  // namespace Mahjong

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/clock.h"
 #include "engine/particle_burst.h"
 #include "machine_fixture.h"
 
@@ -62,6 +63,16 @@ TEST_F(Play, HoldingAStakeButtonRepeatsUpToTheBracketsBound) {
     EXPECT_EQ(hold("subButton", 80), kStake);
 }
 
+TEST_F(Play, LeavingSilencesTheStakeButtonsRepeat) {
+    engine::input().touchBegan(game.button("addButton")->worldBoundingBox().center());
+    game.step(16);
+    engine::input().touchCancelled();
+    ASSERT_EQ(player.controls().chips(), 2 * kStake);
+    ASSERT_TRUE(game.tap("back"));
+    expectBackHome();
+    EXPECT_EQ(std::ranges::count(game.soundsStopped(), "button"), 1);
+}
+
 TEST_F(Play, AWonSpinShowsItsSymbolAndPaysWhatThePayTableSays) {
     const Quillmere::ConfigTree& payTable = player.scene().getStartLayer()->constants();
     const char* const keys[] = {"bibcock", "flower_joker", "grey_joker", "b_girl",    "treasureChests",
@@ -98,6 +109,9 @@ TEST_F(Play, NothingMoreIsStakedOrChangedUntilTheServerAnswers) {
     EXPECT_EQ(server.count(kReqChipIn), 1u);
     EXPECT_EQ(player.controls().chips(), kStake);
     sendHeldAnswer();
+    ASSERT_TRUE(game.waitForNode("stopButton"));
+    EXPECT_EQ(player.controls().coins(), kCoins - kStake) << "the stake that the server took";
+    EXPECT_EQ(player.controls().chips(), kStake);
     expectRestWith(kCoins - kStake);
 }
 
@@ -121,6 +135,46 @@ TEST_F(Play, AutoPlaySpinsOnThroughAWinUntilItIsSwitchedOff) {
     expectRestWith(kCoins - 3 * kStake + kWin);
 }
 
+TEST_F(Play, AutoPlaySwitchedOffLeavesTheRechargeButtonOffUntilTheReelsHaveStopped) {
+    // A refused stake leaves auto play at rest, its shot spent.
+    player.servers.wallet.setCoins(0);
+    ASSERT_TRUE(game.tap("autoFuncReverseButton"));
+    ASSERT_TRUE(game.runUntil([this] { return server.count(kReqChipIn) == 1; }, 1));
+    ASSERT_TRUE(player.waitForRest());
+    player.servers.wallet.setCoins(kCoins);
+    ASSERT_TRUE(game.tap("autoFuncButton"));
+    game.run(1);
+    EXPECT_FALSE(game.button("charge"));
+    ASSERT_TRUE(player.startSpin(MiniGameServer::kNoWin));
+    expectRestWith(kCoins - kStake);
+    EXPECT_TRUE(game.button("charge"));
+}
+
+TEST_F(Play, AutoPlaysPauseRunsFromItsShotWhileGoIsUpAndTheReelsRest) {
+    constexpr float kAnswerTime = 0.15f;
+    constexpr float kPause = 0.3f;
+    server.nextSpins = {MiniGameServer::kNoWin, MiniGameServer::kNoWin};
+    holdAnswer(kAckChipInResult);
+    ASSERT_TRUE(game.tap("autoFuncReverseButton"));
+    ASSERT_TRUE(game.runUntil([this] { return player.controls().isStakeOutstanding(); }, 1));
+    game.run(kAnswerTime);
+    sendHeldAnswer();
+    ASSERT_TRUE(game.waitForNode("stopButton") && player.waitForRest());
+    const double rest = engine::Clock::monotonic();
+    ASSERT_TRUE(game.runUntil([this] { return player.controls().isStakeOutstanding(); }, 1));
+    const double pause = engine::Clock::monotonic() - rest;
+    EXPECT_GT(pause, 0) << "the spin does not count";
+    EXPECT_LT(pause, kPause - kAnswerTime) << "the answer's time counts";
+}
+
+TEST_F(Play, AJackpotInAutoPlayKeepsItsMarkOnShow) {
+    ASSERT_TRUE(game.tap("autoFuncReverseButton") && game.find("select"));
+    server.nextSpins = {MiniGameServer::kJackpot};
+    ASSERT_TRUE(player.waitForPanel(ZarloPanel::Prize));
+    EXPECT_TRUE(game.find("select"));
+    EXPECT_FALSE(game.find("autoFuncButton") || game.find("goButton"));
+}
+
 TEST_F(Play, AWonDoubleUnderAMultipleCostsTheExtraStakeAndEarnsFireworks) {
     ASSERT_TRUE(player.winSpin() && game.tap("twoButton") && game.tap("twoButtonReverse"));
     EXPECT_EQ(player.controls().coins(), kCoins - kStake);
@@ -139,6 +193,11 @@ TEST_F(Play, AWonDoubleUnderAMultipleCostsTheExtraStakeAndEarnsFireworks) {
     expectRestWith(kCoins - kStake - 4 * kWin + 10 * kWin);
     game.run(3);
     EXPECT_FALSE(game.find<engine::ParticleBurst>());
+
+    // Until a double-up begins or a double is lost, they come back with every prize.
+    ASSERT_TRUE(player.startSpin(MiniGameServer::kJackpot) && player.waitForPanel(ZarloPanel::Prize));
+    game.step(2);
+    EXPECT_TRUE(game.find<engine::ParticleBurst>());
 }
 
 TEST_F(Play, ALostDoubleIsStakedAgainFromTheCoinsUnderTheSameMultiple) {
@@ -147,8 +206,11 @@ TEST_F(Play, ALostDoubleIsStakedAgainFromTheCoinsUnderTheSameMultiple) {
     ASSERT_TRUE(game.runUntil([this] { return game.button("threeButtonReverse"); }));
     EXPECT_EQ(player.controls().coins(), kCoins - kStake - 2 * kWin - 3 * kWin);
 
-    // Collecting takes the new stake back.
+    // Collecting takes the new stake back, and the coins on show follow at the end of the show.
     collect();
+    EXPECT_EQ(player.controls().coins(), kCoins - kStake - 2 * kWin - 3 * kWin);
+    game.run(2);
+    EXPECT_EQ(player.controls().coins(), kCoins - kStake - 2 * kWin - 3 * kWin);
     expectRestWith(kCoins - kStake - 2 * kWin);
 
     ASSERT_TRUE(player.winSpin() && player.pick(true));
@@ -217,6 +279,11 @@ TEST_F(Play, OnlyTheAnswerToAPickReveals) {
 TEST_F(Play, EightStarsCollectWithABonusAndLeaveNoTraceOnAJackpot) {
     ASSERT_TRUE(player.winSpin());
     for (int star = 0; star < 8; ++star) ASSERT_TRUE(player.pick(true));
+    // When the star has landed, the lions go, and the next frame collects.
+    ASSERT_TRUE(game.runUntil([this] { return !game.find(support::MachinePlayer::kFestiveLion); }, 2));
+    EXPECT_EQ(player.controls().currentPanel(), ZarloPanel::DoubleUp);
+    game.step();
+    EXPECT_EQ(player.controls().currentPanel(), ZarloPanel::Prize);
     ASSERT_TRUE(game.runUntil([this] { return server.count(kReqCharge) == 1; }, 2));
     EXPECT_TRUE(game.showsFrame("zarloCoinsGame/frames/extra_rewards_words_5"));
     EXPECT_EQ(std::ranges::count(game.soundsPlayed(), "lion_win5"), 4);

@@ -177,15 +177,29 @@ TEST_F(Visit, NewsAndAnswersWithoutABalanceChangeNothing) {
     expectRestWith(kCoins - kStake);
 }
 
-TEST_F(Visit, TheGuideWaitsForAWinToBeCollected) {
+TEST_F(Visit, TheGuideComesUpWhileTheReelsTurnAndAWinBelowItIsStillCollected) {
     player.servers.wallet.setCoins(1'000'000);
+    ASSERT_TRUE(player.enter() && player.startSpin(MiniGameServer::kLeastLine));
+    ASSERT_TRUE(game.waitForDialog("chargeGuide", 0.5f));
+    EXPECT_FALSE(player.controls().areReelsAtRest());
+    expectGuide(1, "quickCharge");
+    ASSERT_TRUE(player.waitForPanel(ZarloPanel::DoubleUp));
+    game.run(12);
+    expectRestWith(1'000'000 - kStake + kWin);
+    EXPECT_EQ(game.dialogName(), "chargeGuide");
+}
+
+TEST_F(Visit, TheGuideWaitsWhileTheDoubleUpAndThePrizeShow) {
     ASSERT_TRUE(player.enter() && player.winSpin());
-    EXPECT_EQ(game.dialogName(), "");
     server.say(kAckServerInMaintaining, zarlo::AckServerInMaintaining());
     server.say(kAckLoseTooMuch, zarlo::AckLoseTooMuch());
-    ASSERT_TRUE(game.tap("collectMoneyButton"));
+    game.run(1);
+    EXPECT_EQ(game.dialogName(), "");
+    ASSERT_TRUE(game.tap("collectMoneyButton") && player.waitForPanel(ZarloPanel::Prize));
+    game.run(1);
+    EXPECT_EQ(game.dialogName(), "");
     expectGuide(2, "dontPlay");
-    expectRestWith(1'000'000 - kStake + kWin);
+    expectRestWith(kCoins - kStake + kWin);
     ASSERT_TRUE(game.tap("dontPlay"));
     expectBackHome();
 }
@@ -239,6 +253,19 @@ TEST_F(Visit, TheMachineSlidesAwayUnderItsRechargeCentreAndBack) {
     ASSERT_TRUE(player.startSpin(MiniGameServer::kNoWin));
 }
 
+TEST_F(Visit, APurchaseThatEndsBeforeTheStakeIsAnsweredWaitsForTheSpin) {
+    ASSERT_TRUE(player.enter());
+    holdAnswer(kAckChipInResult);
+    server.nextSpins = {MiniGameServer::kNoWin};
+    ASSERT_TRUE(game.tap("goButton") && game.runUntil([this] { return server.count(kReqChipIn) == 1; }));
+    postGameRequest(RequestType_XyranRechargeResult, {key::kRechargeResult(0)});
+    game.run(0.5f);
+    sendHeldAnswer();
+    ASSERT_TRUE(game.waitForNode("stopButton"));
+    ASSERT_TRUE(game.runUntil([this] { return server.count(kReqOpenZarlo) == 2; }) && player.waitUntilOpen());
+    expectRestWith(kCoins - kStake);
+}
+
 TEST_F(Visit, APurchaseThatEndsInMidSpinWaitsForTheWinToBeCollected) {
     ASSERT_TRUE(player.enter() && player.startSpin(MiniGameServer::kLeastLine));
     postGameRequest(RequestType_XyranRechargeResult, {key::kRechargeResult(0)});
@@ -275,6 +302,21 @@ TEST_F(Visit, HelpTurnsItsPagesBetweenTheFirstAndTheLast) {
     turn("arrowLeft", 6);
     EXPECT_FALSE(game.showsFrame("zarloCoinsGameHelp/help_page7"));
     ASSERT_TRUE(game.tap("delayclose") && player.startSpin(MiniGameServer::kNoWin));
+}
+
+TEST_F(Visit, TheHistoryListsEachRecordOnceWhenAnEarlierOpeningIsAnsweredLate) {
+    server.onPacket(kReqEntityAwardHistory, nullptr);
+    ASSERT_TRUE(player.enter() && game.tap("record"));
+    ASSERT_TRUE(game.tap("delayclose") && game.runUntil([this] { return game.dialogName().empty(); }));
+    ASSERT_TRUE(game.tap("record") && game.runUntil([this] { return server.count(kReqEntityAwardHistory) == 2; }));
+
+    zarlo::AckEntityAwardHistory history;
+    zarlo::EntityAward& award = *history.add_awardlist();
+    award.set_date("正月初一");
+    award.set_amount(kWin);
+    for (int answer = 0; answer < 2; ++answer) server.say(kAckEntityAwardHistory, history);
+    game.run(1);
+    EXPECT_EQ(std::ranges::count(game.texts(), "正月初一　　赢得 40000 金币"), 1);
 }
 
 TEST_F(Visit, TheHistoryListsTheServersRecordsAsTheyCame) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -16,6 +19,7 @@
 namespace engine::font {
 namespace {
 
+constexpr char kFontFolder[] = "resource/fonts/";
 constexpr char kFontPath[] = "resource/fonts/game.ttf";
 /// Advances are read at this size and scaled, so that a text's layout does not depend on how it is drawn.
 constexpr int kMeasuringSize = 500;
@@ -30,9 +34,9 @@ struct Metrics {
 
 class Face {
 public:
-    Face() {
+    explicit Face(std::string path) : path_(std::move(path)) {
         TTF_Init();
-        font_.reset(TTF_OpenFont(files::fullPath(kFontPath).c_str(), size_));
+        font_.reset(TTF_OpenFont(files::fullPath(path_).c_str(), size_));
         if (font_) TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);
     }
     ~Face() {
@@ -48,7 +52,7 @@ public:
 
     float advance(char32_t character) {
         if (!font_) {
-            recordMissing(Missing::Font, kFontPath);
+            recordMissing(Missing::Font, path_);
             return character < kFirstNonAscii ? kFallbackLatinAdvance : 1;
         }
         const auto [entry, isNew] = metrics_.try_emplace(character);
@@ -64,14 +68,23 @@ private:
         return {static_cast<float>(advance) / kMeasuringSize, TTF_GlyphIsProvided32(font_.get(), character) != 0};
     }
 
+    std::string path_;
     int size_ = kMeasuringSize;
     Handle<TTF_Font, TTF_CloseFont> font_;
     std::unordered_map<char32_t, Metrics> metrics_;
 };
 
-Face& face() {
-    static Face instance;
-    return instance;
+Face& face(std::string_view fontName) {
+    static Face game(kFontPath);
+    if (fontName.empty()) return game;
+    // A name is looked for in the package once.
+    static std::map<std::string, std::unique_ptr<Face>, std::less<>> named;
+    auto found = named.find(fontName);
+    if (found == named.end()) {
+        const std::string path = kFontFolder + std::string(fontName) + ".ttf";
+        found = named.emplace(fontName, files::exists(path) ? std::make_unique<Face>(path) : nullptr).first;
+    }
+    return found->second ? *found->second : game;
 }
 
 void addCoverage(Bitmap& bitmap, const SDL_Surface& glyph, int left, int top) {
@@ -87,12 +100,12 @@ void addCoverage(Bitmap& bitmap, const SDL_Surface& glyph, int left, int top) {
 
 }  // namespace
 
-float advance(char32_t character) {
-    return face().advance(character);
+float advance(char32_t character, std::string_view fontName) {
+    return face(fontName).advance(character);
 }
 
-void draw(Bitmap& bitmap, char32_t character, int pixelSize, Point pen) {
-    TTF_Font* font = face().atSize(pixelSize);
+void draw(Bitmap& bitmap, char32_t character, int pixelSize, Point pen, std::string_view fontName) {
+    TTF_Font* font = face(fontName).atSize(pixelSize);
     if (!font) return;
     const Handle<SDL_Surface, SDL_FreeSurface> glyph{
         TTF_RenderGlyph32_Blended(font, character, {kWhite.r, kWhite.g, kWhite.b, kOpaque})};

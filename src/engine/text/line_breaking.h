@@ -13,7 +13,9 @@ struct TextLine {
 };
 
 /// Splits text at its newlines and, when `maxWidth` is above 0, between words and between CJK characters.
-/// No line begins with closing punctuation or ends with opening punctuation if that can be helped.
-std::vector<TextLine> breakIntoLines(std::string_view text, float fontSize, float maxWidth);
+/// No line begins with closing punctuation or ends with opening punctuation if that can be helped. The font is named
+/// as `font::advance` takes it.
+std::vector<TextLine> breakIntoLines(std::string_view text, float fontSize, float maxWidth,
+                                     std::string_view fontName = {});
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #include "minigame/dialogs/charge_guide_dialog.h"
 
+#include "engine/actions.h"
 #include "framework/bridge/device.h"
 #include "framework/bridge/shell_views.h"
+#include "frontend/common/front_end_scene.h"
 #include "frontend/common/purchases.h"
-#include "minigame/scene/zarlo_scene.h"
+#include "minigame/dialogs/charge_guide_host.h"
 
 namespace Mahjong {
 namespace {
@@ -29,17 +31,17 @@ constexpr float kVanishTime = 0.2f;
 
 constexpr int kCheapestProduct = 0;
 
-void quickCharge(ZarloCoinsGameScene& scene) {
+void quickCharge(Quillmere::Scene& scene, ChargeGuideHost& host) {
     scene.closeCurrentDialogWithDuration(kQuickChargeCloseTime);
     if (const auto carrier = simCarrier()) {
         buyThroughCarrier(*carrier, kCheapestProduct);
-        scene.onBackButtonDown();
+        host.onBackButtonDown();
     } else {
         scene.showDialog(dialogName::kChargeCenter);
     }
 }
 
-void offerMoreCoins(ZarloCoinsGameScene& scene) {
+void offerMoreCoins(Quillmere::Scene& scene) {
     scene.closeCurrentDialogWithDuration(kMoreCoinsCloseTime);
     if (Quillmere::isShowTapjoyAD()) return Quillmere::showTapjoyAD();
     showPlainMessage("NoOpen");
@@ -95,16 +97,17 @@ void ZarloCoinsGameChargeGuideDialog::showChargeButtons() {
 }
 
 void ZarloCoinsGameChargeGuideDialog::onButtonPressed(const std::string& tag, Quillmere::ButtonItemSprite*) {
-    auto* scene = dynamic_cast<ZarloCoinsGameScene*>(parent());
-    if (!scene) return;
+    auto* scene = dynamic_cast<Quillmere::Scene*>(parent());
+    auto* host = dynamic_cast<ChargeGuideHost*>(parent());
+    if (!scene || !host) return;
     if (tag == kQuickCharge) {
-        quickCharge(*scene);
+        quickCharge(*scene, *host);
     } else if (tag == kMoreCoins) {
         offerMoreCoins(*scene);
     } else if (tag == kGoOnGame) {
         scene->closeCurrentDialogWithDuration(kGoOnCloseTime);
     } else if (tag == Quillmere::kDelayCloseTag || tag == kDontPlay || tag == kYes) {
-        scene->onBackButtonDown();
+        host->onBackButtonDown();
     }
 }
 

@@ -13,6 +13,7 @@ constexpr int kFirstPage = 1;
 constexpr int kPageSize = 10;
 
 constexpr char kDefaultRowFormat[] = "%1% date %2% gain %3%";
+constexpr char kDefaultFontName[] = "Helvecita";
 constexpr float kDefaultFontSize = 12;
 constexpr engine::Color kDefaultFontColor{255, 233, 0};
 constexpr ListControl::LayoutParam kRowLayout{
@@ -49,19 +50,21 @@ private:
     }
 
     void onZarloEntityAwardHistory(const Parameters& parameters, const Completion& completion) {
-        // The answer to an earlier opening may still have been on its way.
+        // The answer to an earlier opening that was closed at once may come after this opening was made, and its
+        // rows and then this answer's would list every prize twice.
         recordList_->clear();
         if (const auto history = zarloKey::kAwardRecords.in(parameters)) {
-            for (const stEntityAwardRecordItem& record : history->records) addRow(record);
+            for (std::size_t row = 0; row < history->records.size(); ++row) addRow(row, history->records[row]);
         }
         Quillmere::callFunctionAsync(completion);
     }
 
-    void addRow(const stEntityAwardRecordItem& record) {
+    void addRow(std::size_t position, const stEntityAwardRecordItem& record) {
         const auto label =
             engine::make<engine::Label>(Quillmere::formatText(constants().text("listItemTextFormat", kDefaultRowFormat),
-                                                              recordList_->getChildCount(), record.date, record.amount),
+                                                              position, record.date, record.amount),
                                         constants().get("listItemFontSize", kDefaultFontSize));
+        label->setFontName(constants().text("listItemFontName", kDefaultFontName));
         label->setColor(constants().color("listItemFontColor", kDefaultFontColor));
         const auto row = ListControl::RowListItem::itemWithColor(constants().color("listItemColor", engine::kBlack));
         row->drawBottomLine = false;

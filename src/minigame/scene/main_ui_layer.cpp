@@ -20,6 +20,8 @@ namespace {
 constexpr char kGoLight[] = "goButtonLight";
 constexpr char kPlayTimesIcon[] = "zarloCardNumFlag";
 constexpr char kAutoMark[] = "select";
+/// What a held stake button repeats.
+constexpr char kButtonSound[] = "buttonEffect";
 
 constexpr float kGoLightPulseTime = 0.4f;
 constexpr float kAutoPlayPause = 0.3f;
@@ -62,6 +64,12 @@ void ZarloCoinsGameMainUILayer::onEnter() {
     scheduleUpdate();
 }
 
+void ZarloCoinsGameMainUILayer::onExit() {
+    setRollSoundPlaying(false);
+    Quillmere::stopEffect(kButtonSound);
+    Observing::onExit();
+}
+
 void ZarloCoinsGameMainUILayer::update(float) {
     ++frameCount_;
     lightProc();
@@ -89,6 +97,7 @@ void ZarloCoinsGameMainUILayer::enterDoubleUpPanel() {
     currentPanel_ = ZarloPanel::DoubleUp;
     setLightAni(lightAniKind::FastChase);
     hideStartButtons();
+    setObjectVisible(kAutoMark, false);
     setDefaultFold();
     setButtonVisible(kCollect, true);
 }
@@ -120,6 +129,8 @@ void ZarloCoinsGameMainUILayer::setChips(Coins chips) {
     reels().refreshListItemNumValues();
 }
 
+// Between Go and the server's answer a new stake would be shown, priced in the pay table and taken off the coins on
+// show, while the server plays the stake that it was sent.
 bool ZarloCoinsGameMainUILayer::stepChips(int direction) {
     const auto bracket = StakeLadder(constants()).bracketOf(localPlayer()->coins);
     if (!bracket || !areReelsAtRest()) return false;
@@ -165,11 +176,12 @@ void ZarloCoinsGameMainUILayer::unableAllStartButtons() {
     setButtonVisible(kStop, false);
     setButtonsEnabled({kGo, kAdd, kSubtract, kAutoOn, kAutoOff}, false);
     setObjectVisible(kGoLight, false);
+    hideFoldButtons();
 }
 
 void ZarloCoinsGameMainUILayer::hideStartButtons() {
     setButtonsVisible({kGo, kStop, kAdd, kSubtract, kAutoOn, kAutoOff}, false);
-    for (const char* name : {kGoLight, kAutoMark, kPlayTimesIcon}) setObjectVisible(name, false);
+    for (const char* name : {kGoLight, kPlayTimesIcon}) setObjectVisible(name, false);
     cardTotalNumLabel_.hideNumbers();
 }
 

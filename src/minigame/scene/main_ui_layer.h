@@ -99,6 +99,7 @@ public:
 
 protected:
     void onEnter() override;
+    void onExit() override;
     void update(float elapsed) override;
 
 private:

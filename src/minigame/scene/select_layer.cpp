@@ -93,6 +93,7 @@ bool ZarloCoinsGameSelectLayer::initWithConfiguration(const Quillmere::ConfigTre
 }
 
 void ZarloCoinsGameSelectLayer::show() {
+    effects().setFireworksEnabled(false);
     showAward();
     controls().enterDoubleUpPanel();
     baseCoins_ = controls().coins();
@@ -113,7 +114,6 @@ void ZarloCoinsGameSelectLayer::showAsBackdrop() {
 // Nothing of an earlier double-up may remain.
 void ZarloCoinsGameSelectLayer::showAward() {
     setVisible(true);
-    effects().setFireworksEnabled(false);
     starCount_ = 0;
     for (int star = 1; star <= kMostStars; ++star) stopObject(formatText("goldStar%1%", star));
     for (int number = 1; number <= kSymbolCount; ++number) {
@@ -157,7 +157,12 @@ void ZarloCoinsGameSelectLayer::offerPick() {
 
 void ZarloCoinsGameSelectLayer::update(float elapsed) {
     pickTime_ += elapsed;
-    if (pickTime_ >= kPickTime || starCount_ == kMostStars) gotoResultLayer();
+    if (pickTime_ >= kPickTime) return gotoResultLayer();
+    // Eight stars are the most: the pick goes again at once, and the next frame collects.
+    if (starCount_ == kMostStars) {
+        hideZarloButtonAndLights();
+        collectMoney();
+    }
 }
 
 void ZarloCoinsGameSelectLayer::collectMoney() {
@@ -236,8 +241,6 @@ void ZarloCoinsGameSelectLayer::gotoResultLayer() {
     postGameRequest(RequestType_ZarloCharge);
     showDownGamblePic(sysGambleKind_);
     hideZarloButtonAndLights();
-    // A multiple that was chosen but not played costs nothing and wins nothing.
-    if (foldKind_ != foldKind::None) setFoldKind(foldKind::None);
     prize().show();
 }
 

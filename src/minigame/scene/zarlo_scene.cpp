@@ -108,7 +108,7 @@ Completion ZarloCoinsGameScene::afterLogo(Completion press) const {
 
 void ZarloCoinsGameScene::onAutoSelectButtonDown() {
     mainUILayer_->setIsAuto(!mainUILayer_->isAuto());
-    mainUILayer_->setChargeButtonEnable(mainUILayer_->areReelsAtRest());
+    if (mainUILayer_->isAuto()) mainUILayer_->setChargeButtonEnable(false);
 }
 
 void ZarloCoinsGameScene::onGoButtonDown() {
@@ -140,13 +140,13 @@ void ZarloCoinsGameScene::stopPlaying() {
 }
 
 void ZarloCoinsGameScene::update(float elapsed) {
-    // A new session and the guide's ways out all give up a win that has not been collected.
-    if (!mainUILayer_->areReelsAtRest()) return;
-    if (reLoginWanted_) return reLogIn();
-    if (isDialogShowing() || effectLayer_->isLogoShowing()) return;
+    if (reLoginWanted_ && mainUILayer_->areReelsAtRest()) return reLogIn();
+    if (mainUILayer_->currentPanel() != ZarloPanel::Reels || isDialogShowing()) return;
+    if (effectLayer_->isLogoShowing()) return;
     if (const auto reason = reasonToStop()) {
         showDialog(kChargeGuideDialog, static_cast<int>(*reason), Quillmere::isShowTapjoyAD(), 0);
-    } else if (mainUILayer_->isAuto() && mainUILayer_->isAutoRunningTimeUp(elapsed)) {
+    } else if (mainUILayer_->isGoButtonActive() && mainUILayer_->isAuto() &&
+               mainUILayer_->isAutoRunningTimeUp(elapsed)) {
         onGoButtonDown();
     }
 }
@@ -176,6 +176,10 @@ void ZarloCoinsGameScene::logIn(RequestType request, std::string_view waitingTex
     showWaiting(waitingTextKey);
 }
 
+// A purchase's new session waits for the reels to rest. Asked for between Go and the answer, it closes the connection
+// that the answer is coming on: the stake is taken, the spin never shows, and 40 seconds later the player is sent
+// away. Asked for while the reels turn on a win, it leaves the win to the old session: the new one does not answer the
+// double-up's pick, and again the player is sent away.
 void ZarloCoinsGameScene::reLogIn() {
     reLoginWanted_ = !mainUILayer_->areReelsAtRest();
     if (!reLoginWanted_) logIn(RequestType_ZarloReLogin, "LoginZarlo");
@@ -186,6 +190,7 @@ void ZarloCoinsGameScene::loginTimeOut() {
     onBackButtonDown();
 }
 
+// A stake or a pick that the server never answers would otherwise keep the machine waiting for good.
 void ZarloCoinsGameScene::awaitAnswer() {
     scheduleOnce(kAnswerTimer, kServerTimeout, [this] { loseConnection(); });
 }

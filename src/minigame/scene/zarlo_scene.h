@@ -4,6 +4,7 @@
 
 #include "frontend/common/front_end_scene.h"
 #include "minigame/dialogs/charge_guide_dialog.h"
+#include "minigame/dialogs/charge_guide_host.h"
 #include "minigame/scene/effect_layer.h"
 #include "minigame/scene/main_ui_layer.h"
 #include "minigame/scene/result_layer.h"
@@ -14,7 +15,7 @@ namespace Mahjong {
 
 /// One visit to the coin mini-game: it logs in, turns presses into requests, watches whether the player may go on,
 /// and leaves. Its five layers do the showing.
-class ZarloCoinsGameScene : public FrontEndScene {
+class ZarloCoinsGameScene : public FrontEndScene, public ChargeGuideHost {
 public:
     /// Fails unless all five layers are there, so the accessors never answer null.
     bool initWithConfiguration(const Quillmere::ConfigTree& configuration) override;
@@ -30,7 +31,7 @@ public:
     int awardIndex() const { return awardIndex_; }
 
     /// Leaves the mini-game. Only the first call counts.
-    void onBackButtonDown();
+    void onBackButtonDown() override;
 
 protected:
     void onEnter() override;
@@ -76,7 +77,7 @@ private:
     ZarloCoinsGameEffectLayer* effectLayer_ = nullptr;
 
     Coins awardMoney_ = 0;
-    int awardIndex_ = 0;
+    int awardIndex_ = kLeastLineAward;
     bool loseTooMuch_ = false;
     bool serverUnavailable_ = false;
     bool reLoginWanted_ = false;

@@ -30,6 +30,9 @@ constexpr int layoutNumberOf(gambleKind kind) {
     return static_cast<int>(kind) + 1;
 }
 
+/// The award index of the pay table's least line.
+inline constexpr int kLeastLineAward = kPayRowCount - 1;
+
 /// The symbol that a winning spin's award index stands for; None for an index without one.
 constexpr gambleKind symbolOfAward(int awardIndex) {
     constexpr int kSpecialAward = 10;

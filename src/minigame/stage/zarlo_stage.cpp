@@ -39,7 +39,7 @@ void failLogin() {
                      {kLoginSuccess(false), kLoginFailReason(xyr::localized("LoginZarloError"))});
 }
 
-/// An answer that names no balance leaves the coins as they are.
+/// An answer that names no balance leaves the coins as they are, not at the 0 that the missing field reads as.
 void updateUserMoney(const auto& answer) {
     LocalPlayerInfo& player = *localPlayer();
     if (!answer.has_usermoney() || answer.usermoney() == player.coins) return;

@@ -176,9 +176,11 @@ bool Harness::showsFrame(std::string_view name) const {
 void Harness::hear(const audio::Event& event) {
     if (event.kind == audio::Event::Kind::Stopped) {
         loops_.erase(event.effect);
+        if (const auto stopped = played_.extract(event.effect)) soundsStopped_.push_back(stopped.mapped());
         return;
     }
     soundsPlayed_.push_back(std::filesystem::path(event.path).stem().string());
+    played_[event.effect] = soundsPlayed_.back();
     if (event.kind == audio::Event::Kind::Looped) loops_[event.effect] = soundsPlayed_.back();
 }
 

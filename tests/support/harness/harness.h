@@ -87,6 +87,8 @@ public:
     /// The file names, without folder and extension, of the sounds played so far and of those still looping.
     const std::vector<std::string>& soundsPlayed() const { return soundsPlayed_; }
     std::vector<std::string> soundsLooping() const;
+    /// Those that were told to stop, whether or not they were still to be heard.
+    const std::vector<std::string>& soundsStopped() const { return soundsStopped_; }
 
     /// Draws the stage with `scale` pixels to a design point.
     const engine::Offscreen& picture(int scale = 1);
@@ -101,6 +103,8 @@ private:
     double lastTapTime_ = 0;
     std::string lastTapped_;
     std::vector<std::string> soundsPlayed_;
+    std::vector<std::string> soundsStopped_;
+    std::map<engine::audio::EffectId, std::string> played_;
     std::map<engine::audio::EffectId, std::string> loops_;
     std::map<int, engine::Offscreen> pictures_;
 };
