@@ -13,8 +13,8 @@
 #include "engine/host/offscreen.h"
 #include "engine/input.h"
 #include "engine/user_defaults.h"
-#include "framework/android/java_shell.h"
-#include "framework/android/java_values.h"
+#include "android/java_shell.h"
+#include "android/java_values.h"
 #include "framework/bridge/message_box.h"
 #include "kit/text/string_buffer.h"
 
