@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Fails when a file under src/ includes a header that its folder must not know."""
+"""Fails when a file under src/ includes a header that its folder must not know, or when files of two folders
+include each other."""
 
 import re
 import sys
@@ -26,12 +27,33 @@ def fault(layer, header):
     return f"{used} lies above {layer}" if LAYERS.index(used) > LAYERS.index(layer) else None
 
 
-def faults():
+def includes():
+    """Yields (file, header) for every include of a project header, both relative to src/."""
     for file in sorted([*SOURCES.rglob("*.h"), *SOURCES.rglob("*.cpp")]):
         name = file.relative_to(SOURCES).as_posix()
         for header in re.findall(r'^#include ["<](.+?)[">]', file.read_text("utf-8"), re.MULTILINE):
-            if reason := fault(layer_of(name), header):
-                yield f"src/{name} includes {header}: {reason}"
+            yield name, header
+
+
+def unit(path):
+    """A header and its source file are one unit: a.h and a.cpp."""
+    return path.rsplit(".", 1)[0]
+
+
+def circles(edges):
+    """Units of different folders that include each other: includes between folders must run one way."""
+    known = {(unit(file), unit(header)) for file, header in edges if (SOURCES / header).exists()}
+    for first, second in sorted(known):
+        if first < second and (second, first) in known and first.rsplit("/", 1)[0] != second.rsplit("/", 1)[0]:
+            yield f"src/{first} and src/{second} include each other"
+
+
+def faults():
+    edges = list(includes())
+    for name, header in edges:
+        if reason := fault(layer_of(name), header):
+            yield f"src/{name} includes {header}: {reason}"
+    yield from circles(edges)
 
 
 sys.exit("\n".join(faults()) or None)

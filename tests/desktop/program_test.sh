@@ -13,6 +13,15 @@ mahjong="$folder/moved prefix/bin/mahjong"
 assets="$folder/moved prefix/share/mahjong"
 grep -qi "open font license" "$assets/resource/fonts/LICENCE.txt"
 
+# A desktop finds the game in its menu, under both of its names, with its icon at every size.
+entry="$folder/moved prefix/share/applications/mahjong.desktop"
+desktop-file-validate "$entry"
+grep -qx "Name=Two-Player Mahjong" "$entry" && grep -qx "Name\[zh_CN\]=二人麻将" "$entry"
+for size in 16 24 32 48 64 128 256; do
+    [[ $(file -b "$folder/moved prefix/share/icons/hicolor/${size}x$size/apps/mahjong.png") == "PNG image data, $size x $size,"* ]]
+done
+grep -q "<svg" "$folder/moved prefix/share/icons/hicolor/scalable/apps/mahjong.svg"
+
 refused() {
     local expected=$1 output
     shift

@@ -1,4 +1,4 @@
-#include "framework/android/java_values.h"
+#include "android/java_values.h"
 
 #include <vector>
 

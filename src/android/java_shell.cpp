@@ -1,6 +1,6 @@
-#include "framework/android/java_shell.h"
+#include "android/java_shell.h"
 
-#include "framework/android/java_values.h"
+#include "android/java_values.h"
 
 namespace android {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <jni.h>
 
+#include "android/java_values.h"
 #include "app/account_natives.h"
 #include "app/framework_natives.h"
-#include "framework/android/java_values.h"
 
 #define NATIVE(Result, name) \
     extern "C" JNIEXPORT Result JNICALL Java_com_veloran_mahjong_common_setting_VLGlobalMethod_##name

@@ -1,6 +1,6 @@
 #include <jni.h>
 
-#include "framework/android/java_values.h"
+#include "android/java_values.h"
 #include "shell/shell.h"
 
 /// Answers the names of the checks that failed.

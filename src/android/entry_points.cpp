@@ -7,14 +7,14 @@
 #include <dlfcn.h>
 #include <jni.h>
 
+#include "android/java_shell.h"
+#include "android/java_values.h"
 #include "app/application_delegate.h"
 #include "engine/audio.h"
 #include "engine/files.h"
 #include "engine/host/offscreen.h"
 #include "engine/input.h"
 #include "engine/user_defaults.h"
-#include "framework/android/java_shell.h"
-#include "framework/android/java_values.h"
 #include "framework/bridge/message_box.h"
 #include "kit/text/string_buffer.h"
 
