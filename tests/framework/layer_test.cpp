@@ -1,6 +1,7 @@
 #include "framework/ui/layer.h"
 
 #include "engine/clock.h"
+#include "engine/missing.h"
 #include "framework/framework_fixture.h"
 #include "framework/ui/frame_animation.h"
 
@@ -81,6 +82,22 @@ TEST_F(Layers, SubLayersComeFromFilesAndFailuresAreLeftOut) {
     EXPECT_EQ(layer->subLayerByName("plain")->constants().get("width", 0), 7);
     EXPECT_EQ(layer->subLayerByName("plain")->scale(), 2);
     EXPECT_EQ(layer->subLayerByName("moved")->position(), engine::Point(5, 6));
+}
+
+TEST_F(Layers, AFileThatIncludesItselfIsRefusedByName) {
+    writeConfiguration("self", "{'configuration': 'self'}");
+    writeConfiguration("ping", "{'layers': [{'name': 'inner', 'configuration': 'pong'}, {'name': 'sibling'}]}");
+    writeConfiguration("pong", "{'layers': [{'configuration': 'ping'}]}");
+    engine::clearMissingResources();
+
+    EXPECT_FALSE(Layer::layerWithConfiguration("self"));
+    const auto ping = Layer::layerWithConfiguration("ping");
+    ASSERT_TRUE(ping);
+    EXPECT_TRUE(ping->subLayerByName("inner")->children().empty());
+    EXPECT_TRUE(ping->subLayerByName("sibling"));
+    EXPECT_THAT(engine::missingResources(), ElementsAre("configuration: ping includes itself: ping -> pong -> ping",
+                                                        "configuration: self includes itself: self -> self"));
+    engine::clearMissingResources();
 }
 
 TEST_F(Layers, ASheetStaysUntilItsLastLayerHasLeft) {
