@@ -57,6 +57,8 @@ TEST_F(Layers, AnAnimationIsNamedButNeverAChild) {
          'objectInfo': {'baseName': 'dice', 'count': 4, 'baseIndex': 1, 'numberLength': 2, 'playCount': 2}},
         {'type': 'animation', 'name': 'percent', 'objectInfo': {'baseName': '100%s', 'count': 1, 'baseIndex': 1}},
         {'type': 'animation', 'name': 'fromZero', 'objectInfo': {'baseName': 'dice0', 'count': 2}},
+        {'type': 'animation', 'name': 'signed', 'objectInfo': {'baseName': 'dice', 'count': 3, 'baseIndex': -1,
+         'numberLength': 3}},
         {'type': 'sprite', 'name': 'notANode', 'objectInfo': {'baseName': 'dice0', 'count': 2, 'baseIndex': 1}}])");
 
     EXPECT_TRUE(layer->children().empty());
@@ -68,6 +70,9 @@ TEST_F(Layers, AnAnimationIsNamedButNeverAChild) {
     EXPECT_EQ(roll->spriteOfFrame(6), nullptr);
     EXPECT_EQ(layer->objectByName<IFrameAnimation>("percent")->frameCount(), 1);
     EXPECT_EQ(layer->objectByName<engine::Object>("fromZero"), nullptr);
+    const auto* fromMinusOne = layer->objectByName<IFrameAnimation>("signed");
+    ASSERT_EQ(fromMinusOne->frameCount(), 1) << "dice-01 is there, dice000 and dice001 are not";
+    EXPECT_EQ(fromMinusOne->spriteOfFrame(0)->frameName(), "dice-01");
     EXPECT_EQ(layer->objectByName<engine::Object>("notANode"), nullptr);
 }
 
