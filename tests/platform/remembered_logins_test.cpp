@@ -25,7 +25,7 @@ protected:
 
 TEST_F(Remembered, TheNewestThreeEachOnce) {
     for (const auto& [name, expected] :
-         {std::pair{"C", "C"}, {"B", "BC"}, {"A", "ABC"}, {"B", "BAC"}, {"B", "BAC"}, {"D", "DBA"}}) {
+         {std::pair{"C", "C"}, {"B", "BC"}, {"A", "ABC"}, {"B", "BAC"}, {"B", "BAC"}, {"D", "DBA"}, {"", "DBA"}}) {
         logins.saveLastUserInfo({name, name, name});
         EXPECT_EQ(names(), expected);
     }
