@@ -75,7 +75,7 @@ TEST_F(Remembered, ASecretThatDoesNotDecryptIsEmpty) {
     EXPECT_EQ(engine::files::read((folder / "logins.key.damaged-1").string()), damagedKey);
     EXPECT_EQ(fs::file_size(folder / "logins.key"), 32u);
     EXPECT_THAT(log, HasSubstr("logins.key is damaged (1 bytes instead of 32) and has been kept as"));
-    EXPECT_THAT(log, HasSubstr("cannot be read"));
+    EXPECT_THAT(log, HasSubstr("the passwords and sessions that it protected cannot be read"));
     EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
 }
 

@@ -43,16 +43,18 @@ struct KeyFile {
     bool replaceable = false;
 };
 
-/// A key of the wrong length opens none of the secrets, which are then lost. The player's own copy of the file is
-/// kept, and the log says why the remembered passwords are gone, once a process.
+/// A key of the wrong length opens none of the secrets. The file is kept aside before a new key may replace it, and the
+/// log says, once a process, why the remembered passwords are gone.
 bool keptAside(const std::string& damaged) {
     const std::optional<std::string> aside = engine::files::keepAside(keyPath(), damaged);
     static bool told = false;
-    if (aside && !std::exchange(told, true)) {
+    if (!std::exchange(told, true)) {
+        const std::string kept =
+            aside ? "has been kept as " + *aside : "cannot be kept aside, so no new key replaces it";
         std::fprintf(stderr,
-                     "mahjong: the key file %s is damaged (%zu bytes instead of %zu) and has been kept as %s; the "
-                     "passwords and sessions it protected cannot be read, and the logins must be entered again\n",
-                     keyPath().c_str(), damaged.size(), kKeySize, aside->c_str());
+                     "mahjong: the key file %s is damaged (%zu bytes instead of %zu) and %s; the passwords and "
+                     "sessions that it protected cannot be read, and those logins must be entered again\n",
+                     keyPath().c_str(), damaged.size(), kKeySize, kept.c_str());
     }
     return aside.has_value();
 }
