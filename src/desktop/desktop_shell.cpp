@@ -167,9 +167,11 @@ void DesktopShell::defineDeviceMethods() {
     define("getUniqueID", [] { return loadOrCreateDeviceId(); });
     define("getPackageName", [this] { return Bytes{setting(kPackageName)}; });
     define("getUMengOnlineParam", [this](Text name) { return Bytes{setting(kOnlineParameterPrefix + name)}; });
+    // A channel that the settings leave out is not in the manifest, so the game takes its own.
     define("getMetaData", [this](Text name) {
         const auto row = std::ranges::find(kSettingOfMetaData, name, [](const auto& entry) { return entry.first; });
-        return Bytes{row == std::end(kSettingOfMetaData) ? "" : setting(row->second)};
+        const std::string value = row == std::end(kSettingOfMetaData) ? "" : setting(row->second);
+        return value.empty() ? std::nullopt : std::optional(Bytes{value});
     });
     // Without the method, the game takes its own channel.
     if (const std::string channel = setting(shell::settings::kChannelName); !channel.empty()) {

@@ -120,4 +120,12 @@ bool writeAtomically(const std::string& absolutePath, std::string_view contents)
     return true;
 }
 
+std::optional<std::string> keepAside(const std::string& absolutePath, std::string_view contents) {
+    for (int number = 1;; ++number) {
+        std::string aside = absolutePath + ".damaged-" + std::to_string(number);
+        if (!exists(aside)) return writeAtomically(aside, contents) ? std::optional(aside) : std::nullopt;
+        if (read(aside) == contents) return aside;
+    }
+}
+
 }  // namespace engine::files

@@ -27,4 +27,9 @@ bool setWritableFolder(std::string_view folder);
 /// Replaces a file whole or not at all, private to the user and synced to the disk.
 [[nodiscard]] bool writeAtomically(const std::string& absolutePath, std::string_view contents);
 
+/// Keeps a copy of a damaged file's contents beside it, as path.damaged-1 (or -2, ...; a copy of the same contents
+/// serves again), so that the file may be replaced, and answers the copy's path. It copies rather than moves, so that
+/// the file is never absent while its replacement may yet fail to be written. Null when the copy cannot be made.
+[[nodiscard]] std::optional<std::string> keepAside(const std::string& absolutePath, std::string_view contents);
+
 }  // namespace engine::files

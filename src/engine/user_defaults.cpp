@@ -94,15 +94,6 @@ std::string formatStore(const Values& values) {
     return text.append(kFooter);
 }
 
-/// Copies rather than moves, so that the store is never absent while its replacement may yet fail to be written.
-bool keepAside(const std::string& path, std::string_view contents) {
-    for (int number = 1;; ++number) {
-        const std::string aside = path + ".damaged-" + std::to_string(number);
-        if (!files::exists(aside)) return files::writeAtomically(aside, contents);
-        if (files::read(aside) == contents) return true;
-    }
-}
-
 }  // namespace
 
 std::optional<std::string> UserDefaults::find(std::string_view key) const {
@@ -176,7 +167,7 @@ void UserDefaults::load() {
     if (std::filesystem::status(path_, ignored).type() == std::filesystem::file_type::not_found) return;
     const std::optional<std::string> contents = files::read(path_);
     if (contents && parseStore(*contents, values_)) return;
-    mayOverwrite_ = contents && keepAside(path_, *contents);
+    mayOverwrite_ = contents && files::keepAside(path_, *contents).has_value();
     changed_ = mayOverwrite_;
     problem_ = mayOverwrite_ ? StoreProblem::Damaged : StoreProblem::Unreadable;
 }

@@ -3,7 +3,9 @@
 #include "XKit/XyranProtocol/protocol/XyranConn.pb.h"
 #include "XKit/XyranProtocol/protocol/XyranPay.pb.h"
 #include "XKit/XyranProtocol/protocol/command_ids.h"
+#include "engine/director.h"
 #include "kit/common/device.h"
+#include "kit/common/encoding.h"
 #include "kit/text/string_buffer.h"
 
 namespace {
@@ -30,7 +32,33 @@ bool isAnswer(const ACKProductConn& reply) {
     return reply.has_productid();
 }
 
+constexpr int kAckVersionUnknown = -1;
+
+/// Null when nothing stands in the way.
+const char* obstacleToPlay(const SCheckVersionResult& result) {
+    if (result.ackresult() == kAckVersionUnknown) return "请求获取版本信息失败!";
+    if (result.playenable() == "n") return "版本过低,不能联网游戏!";
+    if (result.ifpreserve() == "y") return "服务器维护";
+    return nullptr;
+}
+
 }  // namespace
+
+// What every listener does unless it says otherwise. These live with the client, whose hook a refused registration
+// calls, so that the listener's interface needs nothing of the client.
+
+bool IXyrProxyHandler::handleRegisterResult(const SRegisterReslut& result) {
+    if (result.ackresult() == kAckSuccess) return true;
+    engine::showMessageBox(xyr::common::convertStringFromGB2312ToUTF8(result.errorstr()), {});
+    CXyrProxy::getInst().showRegister();
+    return false;
+}
+
+bool IXyrProxyHandler::handleCheckVersionResult(const SCheckVersionResult& result) {
+    const char* obstacle = obstacleToPlay(result);
+    if (obstacle) engine::showMessageBox(obstacle, {});
+    return !obstacle;
+}
 
 XyrProxyProcessType NetRequestToProcessType(std::uint32_t requestId) {
     switch (requestId) {

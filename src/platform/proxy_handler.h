@@ -19,7 +19,7 @@ inline constexpr int kAckSuccess = 0;
 /// The `AckResult` of the login result that stands for a logout.
 inline constexpr int kAckLoggedOut = 101;
 
-/// The listener through which every result leaves the platform client.
+/// The listener through which every result leaves the platform client. Its default answers are defined in proxy.cpp.
 class IXyrProxyHandler {
 public:
     virtual ~IXyrProxyHandler() = default;

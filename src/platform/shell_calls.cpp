@@ -26,8 +26,8 @@ void XyrShellCalls::showUmeng(int event) {
 }
 
 std::string XyrShellCalls::getMetaData(const std::string& name) {
-    const std::string value = shell::call<shell::Bytes>("getMetaData", name).value_or(shell::Bytes{}).data;
-    return value.empty() ? "xyran" : value;
+    const std::optional<shell::Bytes> value = shell::call<shell::Bytes>("getMetaData", name);
+    return value ? value->data : "xyran";
 }
 
 int XyrShellCalls::baiduUpLoadFile(const std::string& path) {

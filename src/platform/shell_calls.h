@@ -14,7 +14,8 @@ public:
     static void updateVerify(const std::string& picture, int verifyId);
     /// Reports a usage event.
     static void showUmeng(int event);
-    /// An entry of the application's manifest; "xyran" when there is none.
+    /// An entry of the application's manifest: the shell's bytes whole, an empty answer included. "xyran" only when
+    /// the shell does not answer.
     static std::string getMetaData(const std::string& name);
     /// 0 when the shell has accepted the file, -1 when it has no such service.
     static int baiduUpLoadFile(const std::string& path);

@@ -33,7 +33,6 @@ std::optional<Value> invoke(std::string_view className, std::string_view name, c
     const Method method{std::string(className), std::string(name), signatureOf(arguments, resultKind)};
     std::optional<Value> result = host->call(method, arguments);
     if (!result || result->index() != resultKind.index()) return std::nullopt;
-    if (auto* bytes = std::get_if<Bytes>(&*result)) bytes->data = bytes->data.substr(0, bytes->data.find('\0'));
     return result;
 }
 

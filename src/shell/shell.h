@@ -14,10 +14,13 @@ namespace shell {
 /// The class that holds nearly all of the shell's methods.
 inline constexpr std::string_view kGlobalMethodClass = "com/veloran/mahjong/common/setting/VLGlobalMethod";
 
-/// A Java byte array, as opposed to a Java string.
+/// A Java byte array, as opposed to a Java string. It travels whole, zero bytes included.
 struct Bytes {
     std::string data;
     bool operator==(const Bytes&) const = default;
+
+    /// The bytes up to the first zero byte, as a caller that reads the array as a C string takes them.
+    std::string upToZero() const { return data.substr(0, data.find('\0')); }
 };
 
 /// An argument or a result. In JNI terms: V (results only), I, J, F, D, Ljava/lang/String; and [B.
@@ -44,7 +47,7 @@ public:
 void install(IShell* host);
 
 /// Calls the installed shell with the signature that the arguments and `resultKind` spell. Answers nothing if there
-/// is no shell, no such method or a result of another kind. A byte array is cut at its first zero byte.
+/// is no shell, no such method or a result of another kind.
 std::optional<Value> invoke(std::string_view className, std::string_view name, const Arguments& arguments,
                             const Value& resultKind);
 

@@ -201,6 +201,12 @@ TEST_F(DesktopShellTest, AnswersFactsOfTheDeviceAndCountsCodePoints) {
     EXPECT_FALSE(shell::call("progressShowWithStatus", 1));
 }
 
+TEST_F(DesktopShellTest, AChannelThatTheSettingsLeaveOutIsTheGamesOwn) {
+    launch({{std::string(shell::settings::kLoginChannel), "c7"}});
+    EXPECT_EQ(CXyrProxy::getMetaData("XYRAN_LOGIN"), "c7");
+    EXPECT_EQ(CXyrProxy::getMetaData("XYRAN_PAY"), "xyran");
+}
+
 TEST_F(DesktopShellTest, ThePlayerHearsOfAStoreThatCannotBeSaved) {
     launch();
     std::filesystem::remove_all(engine::files::writableFolder());

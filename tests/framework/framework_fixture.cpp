@@ -29,7 +29,8 @@ Quillmere::ConfigTree json(std::string text) {
 
 FrameworkTest::FrameworkTest() {
     std::string frames;
-    for (const char* name : {"box", "dice01", "dice02", "dice03", "100%s1"}) frames += frameEntry(name, "80,80");
+    for (const char* name : {"box", "dice01", "dice02", "dice03", "dice-01", "100%s1"})
+        frames += frameEntry(name, "80,80");
     std::string states;
     for (const char* state : {"yellow", "gray"}) {
         states += formatText("'%1%': {", state);

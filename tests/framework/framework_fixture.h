@@ -13,7 +13,7 @@
 Quillmere::ConfigTree json(std::string text);
 
 /// A running engine with an application package of its own. Its sheet "test" has the frames "box" (40 x 40),
-/// "dice01" to "dice03", "100%s1", and the number glyphs "yellow/<glyph>" and "gray/<glyph>" (10 x 20).
+/// "dice01" to "dice03", "dice-01", "100%s1", and the number glyphs "yellow/<glyph>" and "gray/<glyph>" (10 x 20).
 class FrameworkTest : public testing::Test {
 protected:
     FrameworkTest();

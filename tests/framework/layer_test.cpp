@@ -1,6 +1,7 @@
 #include "framework/ui/layer.h"
 
 #include "engine/clock.h"
+#include "engine/missing.h"
 #include "framework/framework_fixture.h"
 #include "framework/ui/frame_animation.h"
 
@@ -56,6 +57,8 @@ TEST_F(Layers, AnAnimationIsNamedButNeverAChild) {
          'objectInfo': {'baseName': 'dice', 'count': 4, 'baseIndex': 1, 'numberLength': 2, 'playCount': 2}},
         {'type': 'animation', 'name': 'percent', 'objectInfo': {'baseName': '100%s', 'count': 1, 'baseIndex': 1}},
         {'type': 'animation', 'name': 'fromZero', 'objectInfo': {'baseName': 'dice0', 'count': 2}},
+        {'type': 'animation', 'name': 'signed', 'objectInfo': {'baseName': 'dice', 'count': 3, 'baseIndex': -1,
+         'numberLength': 3}},
         {'type': 'sprite', 'name': 'notANode', 'objectInfo': {'baseName': 'dice0', 'count': 2, 'baseIndex': 1}}])");
 
     EXPECT_TRUE(layer->children().empty());
@@ -67,6 +70,9 @@ TEST_F(Layers, AnAnimationIsNamedButNeverAChild) {
     EXPECT_EQ(roll->spriteOfFrame(6), nullptr);
     EXPECT_EQ(layer->objectByName<IFrameAnimation>("percent")->frameCount(), 1);
     EXPECT_EQ(layer->objectByName<engine::Object>("fromZero"), nullptr);
+    const auto* fromMinusOne = layer->objectByName<IFrameAnimation>("signed");
+    ASSERT_EQ(fromMinusOne->frameCount(), 1) << "dice-01 is there, dice000 and dice001 are not";
+    EXPECT_EQ(fromMinusOne->spriteOfFrame(0)->frameName(), "dice-01");
     EXPECT_EQ(layer->objectByName<engine::Object>("notANode"), nullptr);
 }
 
@@ -81,6 +87,22 @@ TEST_F(Layers, SubLayersComeFromFilesAndFailuresAreLeftOut) {
     EXPECT_EQ(layer->subLayerByName("plain")->constants().get("width", 0), 7);
     EXPECT_EQ(layer->subLayerByName("plain")->scale(), 2);
     EXPECT_EQ(layer->subLayerByName("moved")->position(), engine::Point(5, 6));
+}
+
+TEST_F(Layers, AFileThatIncludesItselfIsRefusedByName) {
+    writeConfiguration("self", "{'configuration': 'self'}");
+    writeConfiguration("ping", "{'layers': [{'name': 'inner', 'configuration': 'pong'}, {'name': 'sibling'}]}");
+    writeConfiguration("pong", "{'layers': [{'configuration': 'ping'}]}");
+    engine::clearMissingResources();
+
+    EXPECT_FALSE(Layer::layerWithConfiguration("self"));
+    const auto ping = Layer::layerWithConfiguration("ping");
+    ASSERT_TRUE(ping);
+    EXPECT_TRUE(ping->subLayerByName("inner")->children().empty());
+    EXPECT_TRUE(ping->subLayerByName("sibling"));
+    EXPECT_THAT(engine::missingResources(), ElementsAre("configuration: ping includes itself: ping -> pong -> ping",
+                                                        "configuration: self includes itself: self -> self"));
+    engine::clearMissingResources();
 }
 
 TEST_F(Layers, ASheetStaysUntilItsLastLayerHasLeft) {

@@ -152,6 +152,24 @@ TEST_F(Login, AutomaticallyAsAGuestAtFirstAndThroughTheStoreWhenThatIsSet) {
     EXPECT_EQ(natives::getLastPass(), "");
 }
 
+TEST_F(Login, TheChannelIsTheManifestsAnswerWholeAndXyranOnlyWithoutOne) {
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {std::nullopt, "xyran"},
+        {"", ""},
+        {"c\0d\0"s, "c\0d\0"s},
+    };
+    for (const auto& [answer, channel] : cases) {
+        if (answer)
+            host.answer("getMetaData", shell::Bytes{*answer});
+        else
+            host.remove("getMetaData");
+        natives::guestLogin();
+        settle();
+        EXPECT_EQ(server.last<REQQuickConn>(Command::kLogin).channelid(), channel);
+        EXPECT_EQ(CXyrProxy::getMetaData("XYRAN_PAY"), channel);
+    }
+}
+
 TEST_F(Login, AWrongPasswordIsNotRememberedEvenWhenAnotherLoginSucceedsMeanwhile) {
     server.addAccount("ann", "pw");
     server.addAccount("bob", "pw");

@@ -100,6 +100,13 @@ TEST_F(Payment, AProductOrderFetchesAPayCodeForTheShell) {
     EXPECT_THAT(boxes(), ElementsAre("<over the limit>"));
     EXPECT_EQ(host.count("onChooseProductForKV"), 1u);
     EXPECT_EQ(dismissals(), 1u);
+
+    refusal.clear_rightdesc();
+    server.alwaysAnswer(Command::kProductOrder, refusal);
+    proxy.productBuyByType(3, "KAVO");
+    settle();
+    EXPECT_THAT(boxes(), ElementsAre("")) << "a refusal without words still shows the box";
+    EXPECT_EQ(dismissals(), 2u);
 }
 
 TEST_F(Payment, TheShellOrdersByChannelNumber) {

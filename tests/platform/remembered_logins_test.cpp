@@ -25,7 +25,7 @@ protected:
 
 TEST_F(Remembered, TheNewestThreeEachOnce) {
     for (const auto& [name, expected] :
-         {std::pair{"C", "C"}, {"B", "BC"}, {"A", "ABC"}, {"B", "BAC"}, {"B", "BAC"}, {"D", "DBA"}}) {
+         {std::pair{"C", "C"}, {"B", "BC"}, {"A", "ABC"}, {"B", "BAC"}, {"B", "BAC"}, {"D", "DBA"}, {"", "DBA"}}) {
         logins.saveLastUserInfo({name, name, name});
         EXPECT_EQ(names(), expected);
     }
@@ -65,9 +65,18 @@ TEST_F(Remembered, ASecretThatDoesNotDecryptIsEmpty) {
 
     store.setString("veloran_userpass_key0", stored);
     fs::resize_file(folder / "logins.key", 1);
+    const std::string damagedKey = engine::files::read((folder / "logins.key").string()).value();
+    testing::internal::CaptureStderr();
     logins.saveLastUserInfo({"bob", "other"});
     EXPECT_EQ(logins.getUserInfo(0).password, "other");
     EXPECT_EQ(logins.getUserInfo(1), SUserInfo{"ann"});
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(engine::files::read((folder / "logins.key.damaged-1").string()), damagedKey);
+    EXPECT_EQ(fs::file_size(folder / "logins.key"), 32u);
+    EXPECT_THAT(log, HasSubstr("logins.key is damaged (1 bytes instead of 32) and has been kept as"));
+    EXPECT_THAT(log, HasSubstr("the passwords and sessions that it protected cannot be read"));
+    EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
 }
 
 }  // namespace

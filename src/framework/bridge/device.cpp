@@ -19,7 +19,7 @@ bool askWhether(std::string_view method) {
 }
 
 std::string askText(std::string_view method, const std::string& fallback = {}) {
-    return shell::call<Bytes>(method).value_or(Bytes{fallback}).data;
+    return shell::call<Bytes>(method).value_or(Bytes{fallback}).upToZero();
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ std::string getChannelName() {
 
 std::string getUMengOnlineParam(const std::string& key) {
     if (key.empty()) return {};
-    const std::string value = shell::call<Bytes>("getUMengOnlineParam", key).value_or(Bytes()).data;
+    const std::string value = shell::call<Bytes>("getUMengOnlineParam", key).value_or(Bytes()).upToZero();
     return value == kNoOnlineValue ? "" : value;
 }
 

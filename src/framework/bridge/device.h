@@ -6,7 +6,8 @@
 
 #include "engine/geometry.h"
 
-/// Facts about the device and the distribution. What the shell does not answer is false or empty.
+/// Facts about the device and the distribution. What the shell does not answer is false or empty; a text ends at the
+/// first zero byte of the shell's answer.
 namespace Quillmere {
 
 inline constexpr int kDeviceHighResolutionPhone = 0;

@@ -8,7 +8,7 @@ namespace {
 using shell::Bytes;
 
 std::string convert(std::string_view method, const std::string& text) {
-    return text.empty() ? text : shell::call<Bytes>(method, Bytes{text}).value_or(Bytes()).data;
+    return text.empty() ? text : shell::call<Bytes>(method, Bytes{text}).value_or(Bytes()).upToZero();
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ int retStringToLength(const std::string& text) {
 std::string subStringToIndex(const std::string& text, int index) {
     if (text.empty() || retStringToLength(text) - 1 <= index) return text;
     const std::optional<Bytes> cut = shell::call<Bytes>("substringToIndex", Bytes{text}, index);
-    return cut ? cut->data + "..." : text;
+    return cut ? cut->upToZero() + "..." : text;
 }
 
 }  // namespace Quillmere

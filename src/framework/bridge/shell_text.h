@@ -2,7 +2,8 @@
 
 #include <string>
 
-/// Text services of the shell. Without the shell's method a conversion gives the empty text and a length is 0.
+/// Text services of the shell. Without the shell's method a conversion gives the empty text and a length is 0. A text
+/// that the shell answers ends at its first zero byte.
 namespace Quillmere {
 
 std::string convertStringFromGB2312ToUTF8(const std::string& text);

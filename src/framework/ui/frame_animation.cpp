@@ -8,9 +8,13 @@
 namespace Quillmere {
 namespace {
 
+/// As printf's "%0*d": a sign comes before the zeros, and counts towards the length.
 std::string zeroPadded(int number, int length) {
-    const std::string digits = std::to_string(number);
-    return std::string(std::max(0, length - static_cast<int>(digits.size())), '0') + digits;
+    std::string digits = std::to_string(number);
+    const std::string sign = number < 0 ? "-" : "";
+    digits.erase(0, sign.size());
+    const int zeros = length - static_cast<int>(sign.size() + digits.size());
+    return sign + std::string(std::max(0, zeros), '0') + digits;
 }
 
 }  // namespace

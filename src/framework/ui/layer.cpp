@@ -1,6 +1,7 @@
 #include "framework/ui/layer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/missing.h"
 #include "framework/bridge/device.h"
@@ -30,6 +31,12 @@ int zOrderOf(const ConfigTree& entry) {
     return entry.get("properties.zOrder", 0);
 }
 
+/// The configuration files whose layers are being built, outermost first.
+std::vector<std::string>& filesBeingBuilt() {
+    static std::vector<std::string> files;
+    return files;
+}
+
 template <class Map>
 auto* findIn(const Map& map, std::string_view key) {
     const auto entry = map.find(key);
@@ -45,7 +52,22 @@ engine::Ref<Layer> Layer::layerWithConfiguration(const ConfigTree& configuration
 }
 
 engine::Ref<Layer> Layer::layerWithConfiguration(const std::string& configurationName) {
-    return layerWithConfiguration(configFile(configurationName));
+    return namedLayerOfFile(configFile(configurationName).text("name"), configurationName);
+}
+
+engine::Ref<Layer> Layer::namedLayerOfFile(const std::string& name, const std::string& file) {
+    // A file that names itself, directly or through others, would be built until the stack ran out.
+    std::vector<std::string>& building = filesBeingBuilt();
+    if (const auto first = std::ranges::find(building, file); first != building.end()) {
+        std::string loop;
+        for (auto including = first; including != building.end(); ++including) loop += *including + " -> ";
+        engine::recordMissing(engine::Missing::Configuration, file + " includes itself: " + loop + file);
+        return nullptr;
+    }
+    building.push_back(file);
+    engine::Ref<Layer> layer = namedLayerWithConfiguration(name, configFile(file));
+    building.pop_back();
+    return layer;
 }
 
 engine::Ref<Layer> Layer::namedLayerWithConfiguration(const std::string& name, const ConfigTree& configuration) {
@@ -53,7 +75,7 @@ engine::Ref<Layer> Layer::namedLayerWithConfiguration(const std::string& name, c
 
     engine::Ref<Layer> layer;
     if (const std::string file = configuration.text("configuration"); !file.empty()) {
-        layer = namedLayerWithConfiguration(name, configFile(file));
+        layer = namedLayerOfFile(name, file);
     } else {
         const std::string className = configuration.text("class", "Layer");
         layer = dynamic_class_create<Layer>(className).get();

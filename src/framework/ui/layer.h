@@ -108,6 +108,8 @@ public:
 protected:
     /// `layerWithConfiguration` for a layer that must know its node name while it reads its configuration.
     static engine::Ref<Layer> namedLayerWithConfiguration(const std::string& name, const ConfigTree& configuration);
+    /// The same for a configuration file. A file that includes itself, or a loop of includes, gives null.
+    static engine::Ref<Layer> namedLayerOfFile(const std::string& name, const std::string& file);
 
     virtual void _onButtonPressed(engine::MenuItem& sender);
 

@@ -118,7 +118,7 @@ Dialog::Handler Scene::ownDialogHandler() {
 engine::Ref<Dialog> Scene::addDialog(const std::string& name) {
     const auto entry = std::ranges::find(dialogs_, name, &ConfigTree::key);
     if (entry == dialogs_.end()) return nullptr;
-    auto dialog = engine::refCast<Dialog>(namedLayerWithConfiguration(name, configFile(entry->value())));
+    auto dialog = engine::refCast<Dialog>(namedLayerOfFile(name, entry->value()));
     if (!dialog) return nullptr;
 
     addChild(dialog, 0);

@@ -39,6 +39,8 @@ SUserInfo RememberedLogins::getUserInfo(int slot) const {
 }
 
 void RememberedLogins::saveLastUserInfo(const SUserInfo& user) const {
+    // A slot without a name counts as unused: saved first, it would hide the remembered accounts from the next
+    // automatic login and push the oldest of them out.
     if (prefix_.empty() || user.userName.empty()) return;
     std::vector<SUserInfo> slots = readSlots();
     std::erase_if(slots, [&](const SUserInfo& slot) { return slot.userName == user.userName; });

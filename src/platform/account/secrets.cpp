@@ -1,7 +1,9 @@
 #include "platform/account/secrets.h"
 
+#include <cstdio>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include <boost/algorithm/hex.hpp>
 #include <openssl/evp.h>
@@ -35,20 +37,46 @@ std::string keyPath() {
     return engine::files::writableFolder() + kKeyFile;
 }
 
-std::optional<std::string> existingKey() {
+struct KeyFile {
+    std::optional<std::string> key;
+    /// Whether a new key may be written: there is no file, or a damaged one has been kept aside.
+    bool replaceable = false;
+};
+
+/// A key of the wrong length opens none of the secrets. The file is kept aside before a new key may replace it, and the
+/// log says, once a process, why the remembered passwords are gone.
+bool keptAside(const std::string& damaged) {
+    const std::optional<std::string> aside = engine::files::keepAside(keyPath(), damaged);
+    static bool told = false;
+    if (!std::exchange(told, true)) {
+        const std::string kept =
+            aside ? "has been kept as " + *aside : "cannot be kept aside, so no new key replaces it";
+        std::fprintf(stderr,
+                     "mahjong: the key file %s is damaged (%zu bytes instead of %zu) and %s; the passwords and "
+                     "sessions that it protected cannot be read, and those logins must be entered again\n",
+                     keyPath().c_str(), damaged.size(), kKeySize, kept.c_str());
+    }
+    return aside.has_value();
+}
+
+KeyFile readKeyFile() {
     // Without a data folder the user defaults last only as long as the process, and so may their key.
     if (engine::files::writableFolder().empty()) {
         static const std::optional<std::string> transient = randomBytes(kKeySize);
-        return transient;
+        return {transient};
     }
-    const std::optional<std::string> key = engine::files::read(keyPath());
-    return key && key->size() == kKeySize ? key : std::nullopt;
+    if (!engine::files::exists(keyPath())) return {std::nullopt, true};
+    const std::optional<std::string> bytes = engine::files::read(keyPath());
+    // A file that cannot be read is left alone.
+    if (!bytes) return {};
+    if (bytes->size() == kKeySize) return {bytes};
+    return {std::nullopt, keptAside(*bytes)};
 }
 
 std::optional<std::string> existingOrNewKey() {
-    if (auto key = existingKey()) return key;
-    const bool onlyUnreadable = engine::files::exists(keyPath()) && !engine::files::read(keyPath());
-    const std::optional<std::string> key = onlyUnreadable ? std::nullopt : randomBytes(kKeySize);
+    const KeyFile file = readKeyFile();
+    if (file.key || !file.replaceable) return file.key;
+    const std::optional<std::string> key = randomBytes(kKeySize);
     return key && engine::files::writeAtomically(keyPath(), *key) ? key : std::nullopt;
 }
 
@@ -89,7 +117,7 @@ std::string protect(const std::string& secret) {
 std::string reveal(const std::string& stored) {
     if (!isProtected(stored)) return stored;
     const std::string sealed = fromHex(stored.substr(kMarker.size()));
-    const std::optional<std::string> key = existingKey();
+    const std::optional<std::string> key = readKeyFile().key;
     if (!key || sealed.size() < kNonceSize + kTagSize) return {};
     std::string tag = sealed.substr(kNonceSize, kTagSize);
     std::string text = sealed.substr(kNonceSize + kTagSize);

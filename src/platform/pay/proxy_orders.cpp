@@ -1,6 +1,7 @@
 // The platform client's purchases, up to where the shell takes them over.
 
 #include <cmath>
+#include <optional>
 
 #include "XKit/XyranProtocol/protocol/XyranPay.pb.h"
 #include "engine/director.h"
@@ -42,14 +43,17 @@ std::string integerPartOf(float amount) {
     return formatText("%.0f", std::trunc(amount));
 }
 
-void failOrder(const std::string& message) {
+/// The shell's indicator goes in any case, or a refused order would leave it up. A message, even an empty one, is
+/// shown.
+void failOrder(const std::optional<std::string>& message) {
     Quillmere::progressDismissWithDismiss();
-    if (!message.empty()) engine::showMessageBox(message, {});
+    if (message) engine::showMessageBox(*message, {});
 }
 
-std::string refusalText(const ACKXyranPayConn& reply) {
+std::optional<std::string> refusalText(const ACKXyranPayConn& reply) {
     if (!payChannelNamed(reply.paytype()).prepaidCard) return "充值失败.";
-    return reply.ackresult() == kAckWrongCard ? "您输入的卡号和密码错误，请重新输入." : "";
+    if (reply.ackresult() == kAckWrongCard) return "您输入的卡号和密码错误，请重新输入.";
+    return std::nullopt;
 }
 
 void buyFromStore91(const NetworkProbufRequest& request, const ACKXyranPayConn& reply) {
