@@ -147,19 +147,17 @@ void HomePageScene::onPlatformLoginFailed(LoginResultType result) {
 void HomePageScene::onPlatformLoginSucceeded() {
     const std::string roleName = platformRoleName();
     if (isCarrierEdition() && lastLoginKind() == ELoginType::Guest && !hasRememberedGuest()) announceNewGuest(roleName);
+    // On the way to the offline lobby the game stays offline: nothing after this would set it back, and the offline
+    // rounds would then be played by the online rules.
+    if (!offlineEntered_) setCurrentGameModeType(GameModeType_Online);
+    reLoginLobby(false);
+    showLoggedInPlayer();
     Quillmere::setTapjoyUserID(roleName);
     if (announcementLayer_) {
         const XyranServer& platform = XyranServer::getMe();
         announcementLayer_->setAnnoucementContent(convertStringFromGB2312ToUTF8(platform.bulletinTitle()),
                                                   convertStringFromGB2312ToUTF8(platform.bulletinContent()));
     }
-    // On the way to the offline lobby the account is kept, but the game stays offline: were it online again, the
-    // offline rounds would be played by the online rules, and a waiting mini-game would pull the player elsewhere.
-    if (offlineEntered_) return;
-
-    setCurrentGameModeType(GameModeType_Online);
-    reLoginLobby(false);
-    showLoggedInPlayer();
     if (std::exchange(s_firstPlatformLogin, false) && !pending_.any()) welcomeFirstLogin();
 
     // The indicator stays up for whatever waits for the lobby login.

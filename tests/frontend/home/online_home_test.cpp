@@ -15,6 +15,31 @@ protected:
                game.fillIn("account", account) && game.fillIn("password", password) && game.tap("shellSubmit");
     }
 
+    /// The carrier edition's guest login is answered while the finger lifts from the offline button; later logins
+    /// are answered at once.
+    bool headOfflineAsAGuestLoginLands() {
+        appPayType = payType::kTorrel;
+        game.createPlayer();
+        guestReply_ = servers.platform.loginReply;
+        guestReply_.set_username(support::PlatformServer::kGuestName);
+        guestReply_.set_rolename(support::PlatformServer::kGuestName);
+        servers.platform.onPacket(PlatformCommand::kLogin, [this](const auto& peer, const auto&) {
+            asking_ ? servers.platform.send(peer, ACK_FLAG | PlatformCommand::kLogin, guestReply_)
+                    : void(asking_ = peer);
+        });
+        if (!launch() || !game.waitForScene(kHomePage)) return false;
+        game.run(1);
+        if (!CXyrXyranDoc::guestLogin() || !game.runUntil([this] { return asking_ != nullptr; })) return false;
+
+        const engine::Point offline = game.button("localGame")->worldBoundingBox().center();
+        engine::input().touchBegan(offline);
+        game.step();
+        servers.platform.send(asking_, ACK_FLAG | PlatformCommand::kLogin, guestReply_);
+        const bool answered = game.runUntil(isPlatformLoggedIn);
+        engine::input().touchEnded(offline);
+        return answered && game.waitForScene(kSingleLobby);
+    }
+
     /// The first login of a run opens the announcement.
     bool launchAndSettle() {
         if (!launchLoggedIn()) return false;
@@ -22,6 +47,9 @@ protected:
         game.run(1);
         return true;
     }
+
+    ACKQuickConn guestReply_;
+    support::PeerPtr asking_;
 };
 
 TEST_F(OnlineHome, AGuestIsLoggedInAtOnceAndQuickStartReachesATable) {
@@ -182,31 +210,21 @@ TEST_F(OnlineHome, QuickStartWaitsWhileAnotherRoundIsRunning) {
 }
 
 TEST_F(OnlineHome, AGuestAccountMadeAsThePlayerHeadsOfflineIsKeptAndTheGameStaysOffline) {
-    appPayType = payType::kTorrel;
-    game.createPlayer();
-    support::PeerPtr asking;
-    servers.platform.onPacket(PlatformCommand::kLogin, [&](const auto& peer, const auto&) { asking = peer; });
-    ASSERT_TRUE(launch() && game.waitForScene(kHomePage));
-    game.run(1);
-    ASSERT_TRUE(CXyrXyranDoc::guestLogin() && game.runUntil([&] { return asking != nullptr; }));
-
-    // The finger is on its way up from the offline button when the platform answers.
-    const engine::Point offline = game.button("localGame")->worldBoundingBox().center();
-    engine::input().touchBegan(offline);
-    game.step();
-    ACKQuickConn reply = servers.platform.loginReply;
-    reply.set_username(support::PlatformServer::kGuestName);
-    reply.set_rolename(support::PlatformServer::kGuestName);
-    servers.platform.send(asking, ACK_FLAG | PlatformCommand::kLogin, reply);
-    ASSERT_TRUE(game.runUntil(isPlatformLoggedIn));
-    engine::input().touchEnded(offline);
-
-    ASSERT_TRUE(game.waitForScene(kSingleLobby));
+    ASSERT_TRUE(headOfflineAsAGuestLoginLands());
     EXPECT_EQ(engine::userDefaults().getString("ELoginType_Guest"), support::PlatformServer::kGuestName);
     EXPECT_TRUE(game.showsText(xyr::localized("guestAccountCreated") + support::PlatformServer::kGuestName));
     ASSERT_TRUE(game.tap("shellYes") && game.tap("chuduanchang") && game.waitForScene(kGamePlay));
     EXPECT_FALSE(isOnlineMode());
     EXPECT_EQ(servers.lobby.count(LobbyCommand::kLogin), 0u);
+}
+
+TEST_F(OnlineHome, ALoginThatLandsOnTheWayOfflineIsTheRunsFirstAndHasItsWelcome) {
+    servers.platform.loginReply.add_bulletinlist()->set_title("Title");
+    ASSERT_TRUE(headOfflineAsAGuestLoginLands() && game.tap("shellYes"));
+    ASSERT_TRUE(game.tap("linkgame") && game.waitForScene(kHomePage));
+    game.run(1);
+    ASSERT_TRUE(game.tap("selectLogin") && game.tap("guestLogin") && waitForLogin());
+    EXPECT_FALSE(game.waitForText("Title", 3)) << "the announcement opens once in a run";
 }
 
 TEST_F(OnlineHome, TheOfflineLobbysOnlineButtonLogsInAgain) {
