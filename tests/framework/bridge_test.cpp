@@ -10,6 +10,7 @@
 namespace Quillmere {
 namespace {
 
+using namespace std::string_literals;
 using shell::Bytes;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -120,6 +121,29 @@ TEST_F(Bridge, EmptyTextsReachNoShellAndMissingMethodsAnswerNeutrally) {
     EXPECT_EQ(getMobileNum(), "") << "a result of the wrong kind";
     shell.answer("getMobileNum", Bytes{std::string("138\0junk", 8)});
     EXPECT_EQ(getMobileNum(), "138");
+}
+
+TEST_F(Bridge, ATextThatTheShellAnswersEndsAtItsFirstZeroByte) {
+    shell.answer("retStringToLength", 5);
+    const struct {
+        std::string method;
+        std::function<std::string()> call;
+        std::string expected;
+    } cases[] = {
+        {"getMobileIMSI", [] { return getMobileIMSI(); }, "46"},
+        {"getPackageName", [] { return getPackageName(); }, "46"},
+        {"getChannel", [] { return getChannelName(); }, "46"},
+        {"getUMengOnlineParam", [] { return getUMengOnlineParam("key"); }, "46"},
+        {"convertStringFromGB2312ToUTF8", [] { return convertStringFromGB2312ToUTF8("x"); }, "46"},
+        {"convertStringFromUTF8ToGB2312", [] { return convertStringFromUTF8ToGB2312("x"); }, "46"},
+        {"substringToIndex", [] { return subStringToIndex("abcde", 1); }, "46..."},
+    };
+    for (const auto& [method, call, expected] : cases) {
+        shell.answer(method, Bytes{"46\0zz"s});
+        EXPECT_EQ(call(), expected) << method;
+    }
+    shell.answer("getUMengOnlineParam", Bytes{"00\0zz"s});
+    EXPECT_EQ(getUMengOnlineParam("key"), "") << "no value, whatever follows the zero byte";
 }
 
 TEST_F(Bridge, ATextIsCutOnlyWhenThatSavesMoreThanOneCharacter) {

@@ -77,6 +77,15 @@ TEST_F(Remembered, ASecretThatDoesNotDecryptIsEmpty) {
     EXPECT_THAT(log, HasSubstr("logins.key is damaged (1 bytes instead of 32) and has been kept as"));
     EXPECT_THAT(log, HasSubstr("the passwords and sessions that it protected cannot be read"));
     EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+
+    ASSERT_TRUE(engine::files::writeAtomically((folder / "logins.key").string(), "xx"));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(logins.getUserInfo(0), SUserInfo{"bob"});
+    EXPECT_EQ(logins.getUserInfo(1), SUserInfo{"ann"});
+    const std::string again = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(engine::files::read((folder / "logins.key.damaged-2").string()), "xx");
+    EXPECT_THAT(again, HasSubstr("logins.key is damaged (2 bytes instead of 32) and has been kept as"));
+    EXPECT_EQ(std::ranges::count(again, '\n'), 1) << "a key damaged anew is told of anew, once: " << again;
 }
 
 }  // namespace

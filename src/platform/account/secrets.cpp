@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -44,11 +45,13 @@ struct KeyFile {
 };
 
 /// A key of the wrong length opens none of the secrets. The file is kept aside before a new key may replace it, and the
-/// log says, once a process, why the remembered passwords are gone.
+/// log says why the remembered passwords are gone: once for each damaged key, although every secret that is read meets
+/// it again until a new key has been written.
 bool keptAside(const std::string& damaged) {
     const std::optional<std::string> aside = engine::files::keepAside(keyPath(), damaged);
-    static bool told = false;
-    if (!std::exchange(told, true)) {
+    static std::string told;
+    if (std::string damage = aside.value_or(keyPath()); damage != told) {
+        told = std::move(damage);
         const std::string kept =
             aside ? "has been kept as " + *aside : "cannot be kept aside, so no new key replaces it";
         std::fprintf(stderr,
