@@ -13,8 +13,8 @@ void GamePlayTilesLayer::selectTileWithCompletion(bool hint, SelectionHandler ha
 }
 
 void GamePlayTilesLayer::cancelSelectTile() {
+    // A tile raised under the finger stays up until the next choice or the hand's next reorder lowers it.
     selectionHandler_ = nullptr;
-    tileSelect(nullptr);
 }
 
 void GamePlayTilesLayer::disableTilesExcept(const Tiles& tiles) {

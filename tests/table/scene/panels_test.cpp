@@ -71,15 +71,17 @@ TEST_F(SeatedOnline, NoCountDownOutlivesItsTurnOrStartsForAHandThatPlaysItself) 
     EXPECT_THAT(requests(), IsEmpty());
 }
 
-TEST_F(SeatedOnline, AtRoundEndTheMoversLightStopsWhereItsBlinkHasLeftIt) {
-    const auto* light = game.find<Quillmere::Layer>("localSeat")->objectByName<engine::Sprite>("flushSprite");
-    play(NotificationType_PlayerBecameActive, seatOf(me));
-    game.run(0.75f);
-    const std::uint8_t halfway = light->opacity();
-    ASSERT_TRUE(halfway > 51 && halfway < 255) << int{halfway};
-    play(NotificationType_RoundFinish);
-    game.run(1);
-    EXPECT_EQ(light->opacity(), halfway);
+TEST_F(SeatedOnline, AtRoundEndOrWhenTheMoverLeavesTheLightStopsWhereItsBlinkHasLeftIt) {
+    const auto* light = game.find<Quillmere::Layer>("opponentSeat")->objectByName<engine::Sprite>("flushSprite");
+    for (const NotificationType end : {NotificationType_RoundFinish, NotificationType_PlayerLeft}) {
+        play(NotificationType_PlayerBecameActive, seatOf(opponent));
+        game.run(0.75f);
+        const std::uint8_t halfway = light->opacity();
+        ASSERT_TRUE(halfway > 51 && halfway < 255) << int{halfway};
+        play(end, seatOf(opponent));
+        game.run(1);
+        EXPECT_EQ(light->opacity(), halfway) << end;
+    }
 }
 
 TEST_F(OnlineTable, ALongNameAndATenDigitBalanceStayOnTheirPanel) {
