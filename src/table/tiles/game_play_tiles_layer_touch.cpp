@@ -61,7 +61,6 @@ bool GamePlayTilesLayer::onTouchBegan(const engine::Touch& touch) {
 }
 
 void GamePlayTilesLayer::onTouchMoved(const engine::Touch& touch) {
-    if (!isSelecting()) return;
     const engine::Point point = toLocal(touch.location);
     const TilePtr tile = tileAtPosition(point);
     tileSelect(tile);

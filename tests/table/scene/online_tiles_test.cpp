@@ -149,6 +149,15 @@ TEST_F(OnlineTable, AChoiceWithdrawnUnderTheFingerLeavesTheTileRaisedUntilTheRow
     ASSERT_TRUE(raised);
 
     play(NotificationType_ServerRequestFinish);
+    // The finger still carries the raised tile along the hand.
+    const engine::Point elsewhere = *placeInHand(table(), "5m");
+    engine::input().touchMoved(elsewhere);
+    game.step();
+    EXPECT_TRUE(hand(Side::Bottom).currentSelectedTile()->isEqualTo(tilesOf("5m")[0]));
+    EXPECT_LT(table().findTile(raised)->cover().position().y, height);
+    engine::input().touchMoved(place);
+    game.step();
+    EXPECT_EQ(hand(Side::Bottom).currentSelectedTile(), raised);
     engine::input().touchEnded(place);
     game.run(0.5f);
     EXPECT_THAT(requests(), IsEmpty());
