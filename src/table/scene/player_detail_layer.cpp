@@ -106,7 +106,7 @@ void PlayerInfo_DetialLayer::showProgress(const LocalPlayerInfo& player) {
     showFigure("levelLabel", player.level);
     setLabelText("levelPercentLabel", Quillmere::formatText("%.2f%%", progress * 100));
     engine::Rect filled = levelBarRect_;
-    // The figure says how far past the next threshold a player is; the bar never leaves its frame.
+    // The figure is shown as it is, below 0 or past 100 as well; the bar never leaves its frame.
     filled.size.width *= static_cast<float>(std::clamp(progress, 0.0, 1.0));
     levelBar_->setTextureRect(filled);
 }
