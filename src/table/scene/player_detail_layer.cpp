@@ -21,14 +21,14 @@ constexpr const char* kFigureLabels[] = {"playCount", "maxFan", "levelLabel", "w
 constexpr const char* kOfflineObjects[] = {"winCount", "lostCount"};
 constexpr const char* kProgressObjects[] = {"levelLabel", "levelBackground", "levelSprite", "levelPercentLabel"};
 
-/// How far the player has come from their level towards the next, from 0 to 1.
+/// How far the player has come from their level towards the next: 0 at the level's threshold, 1 at the next.
 double levelProgress(const LocalPlayerInfo& player) {
     const Quillmere::ConfigTree& levels = Quillmere::configFile("singlePlayer/levels");
     const auto threshold = [&](int level) { return levels.child("levels").get(std::to_string(level), 0.0); };
     const double from = threshold(player.level - 1);
     // A level is reached only above its threshold, except for the last, which nothing follows.
     const double span = threshold(player.level) + (player.level == levels.get("maxLevel", 0) ? 0 : 1) - from;
-    return span == 0 ? 0 : std::clamp((static_cast<double>(player.exp) - from) / span, 0.0, 1.0);
+    return span == 0 ? 0 : (static_cast<double>(player.exp) - from) / span;
 }
 
 }  // namespace
@@ -106,7 +106,8 @@ void PlayerInfo_DetialLayer::showProgress(const LocalPlayerInfo& player) {
     showFigure("levelLabel", player.level);
     setLabelText("levelPercentLabel", Quillmere::formatText("%.2f%%", progress * 100));
     engine::Rect filled = levelBarRect_;
-    filled.size.width *= static_cast<float>(progress);
+    // The figure is shown as it is, below 0 or past 100 as well; the bar never leaves its frame.
+    filled.size.width *= static_cast<float>(std::clamp(progress, 0.0, 1.0));
     levelBar_->setTextureRect(filled);
 }
 

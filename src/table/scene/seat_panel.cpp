@@ -91,7 +91,8 @@ void PlayerInfo_StandardLayer::show(bool isLocal, const Completion& completion) 
 }
 
 void PlayerInfo_StandardLayer::hideFunc(const Completion& completion) {
-    dim();
+    // The light keeps the opacity its blink had reached; the next player's turn sets it anew.
+    flushSprite_->stopAllActions();
     if (isOnlineMode()) callFunctionAsync(completion);
     runAction(engine::sequence(engine::moveTo(kSlideOutSeconds, offScreen()), engine::hide(),
                                Quillmere::callNextFrame(isOnlineMode() ? nullptr : completion)));

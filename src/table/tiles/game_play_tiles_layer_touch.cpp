@@ -13,8 +13,8 @@ void GamePlayTilesLayer::selectTileWithCompletion(bool hint, SelectionHandler ha
 }
 
 void GamePlayTilesLayer::cancelSelectTile() {
+    // A tile raised under the finger stays up until the next choice or the hand's next reorder lowers it.
     selectionHandler_ = nullptr;
-    tileSelect(nullptr);
 }
 
 void GamePlayTilesLayer::disableTilesExcept(const Tiles& tiles) {
@@ -61,7 +61,6 @@ bool GamePlayTilesLayer::onTouchBegan(const engine::Touch& touch) {
 }
 
 void GamePlayTilesLayer::onTouchMoved(const engine::Touch& touch) {
-    if (!isSelecting()) return;
     const engine::Point point = toLocal(touch.location);
     const TilePtr tile = tileAtPosition(point);
     tileSelect(tile);

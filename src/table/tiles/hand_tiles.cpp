@@ -159,6 +159,7 @@ void HandTiles::takeDownGroupsForBreakPlay(const TileGroups& groups) {
 }
 
 void HandTiles::reorderTiles(bool setLastApart, Completion done, bool animateLast) {
+    // A tile left raised would otherwise be lowered later to the place it was raised from, over another tile.
     selectTile(nullptr);
     data().sortHandTiles();
     std::vector<Move> moves = movesIntoOrder(setLastApart);

@@ -126,14 +126,8 @@ TEST_F(OnlineTable, EveryMeldIsShownWhereItWasLaidWhenTheHandsAreOpened) {
 }
 
 TEST_F(OnlineTable, AFingerLiftedUnderADialogLeavesTheRaisedTileRaisedAndTheChoiceOpen) {
-    deal();
-    offer(me, Operation::Discard);
-    const engine::Point place = *placeInHand(table(), "5m");
-    engine::input().touchBegan(place);
-    game.step();
-    const TilePtr raised = hand(Side::Bottom).currentSelectedTile();
+    const auto [place, raised, height] = pressTileForDiscard("5m");
     ASSERT_TRUE(raised);
-    const float height = table().findTile(raised)->cover().position().y;
 
     ASSERT_TRUE(scene->showDialog(tableDialog::kWaitingForDouble));
     engine::input().touchEnded(place);
@@ -148,6 +142,41 @@ TEST_F(OnlineTable, AFingerLiftedUnderADialogLeavesTheRaisedTileRaisedAndTheChoi
     const std::vector<RequestPtr> answers = requests();
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_TRUE(key::kAnswerTile.in(answers[0]->parameters())->isSameTile(raised));
+}
+
+TEST_F(OnlineTable, AChoiceWithdrawnUnderTheFingerLeavesTheTileRaisedUntilTheRowCloses) {
+    const auto [place, raised, height] = pressTileForDiscard("2m");
+    ASSERT_TRUE(raised);
+
+    play(NotificationType_ServerRequestFinish);
+    // The finger still carries the raised tile along the hand.
+    const engine::Point elsewhere = *placeInHand(table(), "5m");
+    engine::input().touchMoved(elsewhere);
+    game.step();
+    EXPECT_TRUE(hand(Side::Bottom).currentSelectedTile()->isEqualTo(tilesOf("5m")[0]));
+    EXPECT_LT(table().findTile(raised)->cover().position().y, height);
+    engine::input().touchMoved(place);
+    game.step();
+    EXPECT_EQ(hand(Side::Bottom).currentSelectedTile(), raised);
+    engine::input().touchEnded(place);
+    game.run(0.5f);
+    EXPECT_THAT(requests(), IsEmpty());
+    EXPECT_FALSE(table().isSelecting());
+    EXPECT_EQ(table().findTile(raised)->cover().position().y, height);
+
+    // The server discards for the player a tile to its left, which moves it along the row; a later choice must not
+    // lower it back to where it was raised.
+    const TilePtr discarded = *std::ranges::find_if(me->gameData->handTiles, [](const TilePtr& tile) {
+        return tile->type() == TileType::Character && tile->value() == 1;
+    });
+    me->gameData->thrownTile(discarded);
+    play(NotificationType_DropTile, {key::kPlayerSeat(me->seat), key::kTile(discarded)});
+    game.run(1);
+    offer(me, Operation::Discard);
+    engine::input().touchBegan(*placeInHand(table(), "5m"));
+    game.step();
+    EXPECT_LT(table().findTile(raised)->cover().position().y, height);
+    EXPECT_EQ(misplacedTile(table()), "");
 }
 
 // The fixture checks that each of these completes exactly once.

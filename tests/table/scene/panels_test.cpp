@@ -71,15 +71,17 @@ TEST_F(SeatedOnline, NoCountDownOutlivesItsTurnOrStartsForAHandThatPlaysItself) 
     EXPECT_THAT(requests(), IsEmpty());
 }
 
-TEST_F(SeatedOnline, AtRoundEndTheMoversLightStopsWhereItsBlinkHasLeftIt) {
-    const auto* light = game.find<Quillmere::Layer>("localSeat")->objectByName<engine::Sprite>("flushSprite");
-    play(NotificationType_PlayerBecameActive, seatOf(me));
-    game.run(0.75f);
-    const std::uint8_t halfway = light->opacity();
-    ASSERT_TRUE(halfway > 51 && halfway < 255) << int{halfway};
-    play(NotificationType_RoundFinish);
-    game.run(1);
-    EXPECT_EQ(light->opacity(), halfway);
+TEST_F(SeatedOnline, AtRoundEndOrWhenTheMoverLeavesTheLightStopsWhereItsBlinkHasLeftIt) {
+    const auto* light = game.find<Quillmere::Layer>("opponentSeat")->objectByName<engine::Sprite>("flushSprite");
+    for (const NotificationType end : {NotificationType_RoundFinish, NotificationType_PlayerLeft}) {
+        play(NotificationType_PlayerBecameActive, seatOf(opponent));
+        game.run(0.75f);
+        const std::uint8_t halfway = light->opacity();
+        ASSERT_TRUE(halfway > 51 && halfway < 255) << int{halfway};
+        play(end, seatOf(opponent));
+        game.run(1);
+        EXPECT_EQ(light->opacity(), halfway) << end;
+    }
 }
 
 TEST_F(OnlineTable, ALongNameAndATenDigitBalanceStayOnTheirPanel) {
@@ -116,13 +118,26 @@ TEST_F(SeatedOnline, OwnDetailsStayUntilATouchElsewhereAndTheOpponentsLeaveByThe
     Quillmere::ConfigFilesManager::sharedConfigManager()->overrideConfigFile(
         "singlePlayer/levels", *Quillmere::ConfigTree::fromJson(R"({"maxLevel": 10, "levels": {"2": 100, "3": 300}})"));
     me->level = 3;
-    localPlayer()->exp = 200;
-    game.tap(kLocalSeat);
-    game.run(5);
-    EXPECT_EQ(textOf("levelPercentLabel"), "49.75%");
-    game.tap(engine::Point{700, 300});
-    game.run(0.5f);
-    EXPECT_FALSE(shows("detialLayer"));
+    const auto* bar = game.find<Quillmere::Layer>("localSeat")
+                          ->subLayerByName("detialLayer")
+                          ->objectByName<engine::Sprite>("levelSprite");
+    const float fullBar = bar->textureRect().size.width;
+    // From the threshold of level 2 (100) to one past that of level 3 (300).
+    const struct {
+        std::int64_t exp;
+        const char* shown;
+        float bar;
+    } cases[] = {{200, "49.75%", 100.0f / 201}, {50, "-24.88%", 0}, {502, "200.00%", 1}};
+    for (const auto& progress : cases) {
+        localPlayer()->exp = progress.exp;
+        game.tap(kLocalSeat);
+        game.run(5);
+        EXPECT_EQ(textOf("levelPercentLabel"), progress.shown);
+        EXPECT_FLOAT_EQ(bar->textureRect().size.width, fullBar * progress.bar) << progress.shown;
+        game.tap(engine::Point{700, 300});
+        game.run(0.5f);
+        EXPECT_FALSE(shows("detialLayer"));
+    }
 
     game.tap(kOpponentSeat);
     game.run(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input.h"
 #include "game/stages/common/playing_steps.h"
 #include "support/listening_table/listening_table.h"
 #include "support/table_views/table_views.h"
@@ -36,6 +37,22 @@ protected:
         made->requestType = static_cast<unsigned>(operations);
         play(NotificationType_ServerRequest);
         return made;
+    }
+
+    struct Pressed {
+        engine::Point place;
+        TilePtr tile;
+        float height = 0;
+    };
+    /// Deals, offers the local player a discard and lays a finger on a tile of that face, which rises.
+    Pressed pressTileForDiscard(std::string_view face) {
+        deal();
+        offer(me, ServerRequestType::Discard);
+        const engine::Point place = *placeInHand(table(), face);
+        engine::input().touchBegan(place);
+        game.step();
+        const TilePtr tile = hand(Side::Bottom).currentSelectedTile();
+        return {place, tile, tile ? table().findTile(tile)->cover().position().y : 0};
     }
 
     std::vector<unsigned> requestIds() {
