@@ -108,8 +108,10 @@ TEST_F(Play, NothingMoreIsStakedOrChangedUntilTheServerAnswers) {
     game.step(5);
     EXPECT_EQ(server.count(kReqChipIn), 1u);
     EXPECT_EQ(player.controls().chips(), kStake);
+    EXPECT_TRUE(game.button("charge")) << "purchases stay open until the reels turn";
     sendHeldAnswer();
     ASSERT_TRUE(game.waitForNode("stopButton"));
+    EXPECT_FALSE(game.button("charge"));
     EXPECT_EQ(player.controls().coins(), kCoins - kStake) << "the stake that the server took";
     EXPECT_EQ(player.controls().chips(), kStake);
     expectRestWith(kCoins - kStake);

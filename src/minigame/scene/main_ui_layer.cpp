@@ -148,7 +148,6 @@ void ZarloCoinsGameMainUILayer::repeatHeldStakeButton() {
 
 void ZarloCoinsGameMainUILayer::setStakeOutstanding(bool outstanding) {
     stakeOutstanding_ = outstanding;
-    setChargeButtonEnable(areReelsAtRest());
 }
 
 void ZarloCoinsGameMainUILayer::startPlay() {

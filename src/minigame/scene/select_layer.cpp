@@ -169,6 +169,7 @@ void ZarloCoinsGameSelectLayer::collectMoney() {
     pickTime_ = kPickTime;
 }
 
+// The pick waits for the server's answer: ten seconds on, the timer would reveal the last answer in its place.
 void ZarloCoinsGameSelectLayer::setUserGambleKindSelect(gambleKind zarlo) {
     unscheduleUpdate();
     userGambleKind_ = zarlo;

@@ -70,6 +70,7 @@ void ZarloCoinsGameStartLayer::refreshListItemNumValues() {
 }
 
 void ZarloCoinsGameStartLayer::startPlay() {
+    controls().setChargeButtonEnable(false);
     controls().setLightAni(lightAniKind::RunningHalfRing);
     controls().setRollSoundPlaying(true);
     showLine({gambleKind::None, gambleKind::None, gambleKind::None});
