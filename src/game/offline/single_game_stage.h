@@ -55,7 +55,10 @@ private:
     /// Offers the options, or a win on the pao tile.
     void sendOffer(int seat, ServerRequestType options, WinOffer win);
     static std::shared_ptr<VLReqMahJongRequest> makeOffer(int seat, ServerRequestType options);
+    /// Drops an offer to a seat whose turn it is not.
     void dispatchRequest(const std::shared_ptr<VLReqMahJongRequest>& message);
+    /// The same for any seat: the chance to rob a kong comes during the other seat's turn.
+    void dispatchToAnySeat(const std::shared_ptr<VLReqMahJongRequest>& message);
     void playerTakeOutTile(int seat, const TilePtr& tile);
     void playerChi(int seat, const TileGroupPtr& meld, Completion completion);
     void playerPeng(int seat, const TileGroupPtr& meld, Completion completion);

@@ -80,6 +80,11 @@ std::shared_ptr<VLReqMahJongRequest> Stage::makeOffer(int seat, ServerRequestTyp
 }
 
 void Stage::dispatchRequest(const std::shared_ptr<VLReqMahJongRequest>& message) {
+    const PlayerPtr active = currentGame()->activePlayer();
+    if (active && active->seat == message->nseat()) dispatchToAnySeat(message);
+}
+
+void Stage::dispatchToAnySeat(const std::shared_ptr<VLReqMahJongRequest>& message) {
     const OfferPtr offer = GameServerRequest::requestFromMessage(message);
     if (message->nseat() == kOfflinePlayerSeat) {
         openOffer_ = offer;
