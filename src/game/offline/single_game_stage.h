@@ -6,6 +6,8 @@
 #include "game/offline/wall.h"
 #include "rules/opponent/majong_ai.h"
 
+class VLAckMahJongCall;
+
 namespace Mahjong {
 
 /// One offline round. It plays the game server's part, with the server's messages and the shared play steps, so the
@@ -64,6 +66,7 @@ private:
     void playerPeng(int seat, const TileGroupPtr& meld, Completion completion);
     static void playerGang(int seat, const TileGroupPtr& meld, Completion completion);
     void playerTing(int seat, const TilePtr& tile);
+    std::shared_ptr<VLAckMahJongCall> tingMessage(int seat, const TilePtr& tile) const;
     void afterPlayerTing(int seat);
     void playerDouble(int seat, Completion completion);
 
