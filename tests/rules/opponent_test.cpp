@@ -110,7 +110,7 @@ TEST(Opponent, NamesOnlyTilesThatItHoldsAndWinsOnlyWithAWinningHand) {
     std::mt19937 random(1);
     std::map<ACTION, int> seen;
     int addedDrawnTiles = 0;
-    int addedOlderTiles = 0;
+    int keptTileKongs = 0;
     for (int round = 0; round < 1200; ++round) {
         std::vector<int> wall(kSetKinds * kCopies);
         std::iota(wall.begin(), wall.end(), 0);
@@ -138,23 +138,24 @@ TEST(Opponent, NamesOnlyTilesThatItHoldsAndWinsOnlyWithAWinningHand) {
             const std::vector<MELD> meldsBeforeDraw = ai.self().melds;
             const MajongAI::Decision decision = ownTurn ? ai.draw(kind) : ai.onDiscard(kind);
             ++seen[decision.type];
-            if (ownTurn && decision.type == ACTION::Kong &&
-                std::ranges::count(meldsBeforeDraw, MELD(MELD::Pung, decision.tile)) > 0) {
+            if (ownTurn && decision.type == ACTION::Kong) {
+                const bool added = std::ranges::count(meldsBeforeDraw, MELD(MELD::Pung, decision.tile)) > 0;
                 KindCounts held = hand;
                 ++held[kind];
                 Splits splits;
                 splitHands(held, splits);
-                if (decision.tile == kind) {
+                if (added && decision.tile == kind) {
                     EXPECT_EQ(ai.self().winTiles, waitsBeforeDraw)
                         << "adding the drawn tile keeps the waits: " << round;
                     EXPECT_EQ(ai.self().winDistance, countWinDistance(splits)) << "and the draw's distance: " << round;
                     ++addedDrawnTiles;
                 } else {
-                    --held[decision.tile];
+                    held[decision.tile] -= added ? 1 : kCopies;
                     splitHands(held, splits);
                     filter(splits, countWinDistance(splits) + 1);
-                    EXPECT_EQ(ai.self().winTiles, findWinTiles(splits)) << "an older tile leaves new waits: " << round;
-                    ++addedOlderTiles;
+                    EXPECT_EQ(ai.self().winTiles, findWinTiles(splits))
+                        << "a kong of tiles held from before leaves the waits of the hand it holds: " << round;
+                    ++keptTileKongs;
                 }
             }
             if (decision.type != ACTION::Pass) ++hand[kind];
@@ -185,7 +186,7 @@ TEST(Opponent, NamesOnlyTilesThatItHoldsAndWinsOnlyWithAWinningHand) {
     }
     EXPECT_EQ(seen.size(), 7U) << "every kind of decision was met";
     EXPECT_GT(addedDrawnTiles, 0);
-    EXPECT_GT(addedOlderTiles, 0);
+    EXPECT_GT(keptTileKongs, 0);
 }
 
 }  // namespace

@@ -184,6 +184,8 @@ std::optional<MajongAI::Decision> MajongAI::hiddenKong() {
     if (chosen == kNoKind) return std::nullopt;
     self_.melds.emplace_back(MELD::ConcealedKong, chosen);
     removeTiles(chosen, kKongSize);
+    // Three of the four were in the hand that its last discard left, and the old waits would name wins that it does
+    // not hold.
     splitAnew();
     return Decision{ACTION::Kong, chosen};
 }
