@@ -1,6 +1,7 @@
 #include "framework/config/config_files_manager.h"
 #include "framework/ui/scene.h"
 #include "game/client.h"
+#include "kit/network/connection.h"
 #include "support/loopback/packet_server.h"
 #include "support/loopback/unanswering_port.h"
 
@@ -280,6 +281,50 @@ TEST_F(ConnectionTest, EveryCloseCompletesAndNoneCountsAsADrop) {
     }
     harness.step(10);
     EXPECT_THAT(events, testing::UnorderedElementsAre("failed", "closed link", "closed link", "closed unused"));
+}
+
+TEST_F(ConnectionTest, PacketsThatWaitWhenACloseBeginsAreDeliveredUntilTheSocketCloses) {
+    open();
+    send({1, 7, 8});
+    controller().closeConnectionWithCompletion("link", logging("closed"));
+    Completion(current().kept)();
+    harness.step(10);
+    EXPECT_THAT(events, ElementsAre("a packet 1", "a packet 7", "a packet 8", "closed"));
+}
+
+TEST_F(ConnectionTest, ACloseAskedForJustAfterADropStillReportsTheDrop) {
+    open();
+    server.peers().back()->close();
+    ASSERT_TRUE(harness.runUntil([] { return !controller().isConnection("link"); }));
+    controller().closeConnectionWithCompletion("link", logging("closed"));
+    harness.step(5);
+    EXPECT_THAT(events, ElementsAre("a lost link", "closed"));
+}
+
+TEST_F(ConnectionTest, ACloseCompletesTwoFramesAfterTheSocketHasClosed) {
+    open();
+    controller().closeConnectionWithCompletion("link", logging("closed"));
+    int frame = 0;
+    int socketClosed = 0;
+    while (events.empty() && frame < 20) {
+        harness.step();
+        ++frame;
+        if (!socketClosed && !controller().isConnection("link")) socketClosed = frame;
+    }
+    ASSERT_THAT(events, ElementsAre("closed"));
+    EXPECT_EQ(frame - socketClosed, 2);
+}
+
+TEST_F(ConnectionTest, AServerThatSendsTooMuchWhileTheStageWaitsIsALostConnection) {
+    open();
+    send({1});
+    std::string flood;
+    for (std::size_t i = 0; i <= Quillmere::Network::kMostWaitingPackets; ++i) {
+        flood += support::framed(support::Framing::SMsg, {7});
+    }
+    server.peers().back()->sendBytes(flood);
+    ASSERT_TRUE(harness.runUntil([] { return !events.empty() && events.back() == "a lost link"; }));
+    EXPECT_THAT(events, ElementsAre("a packet 1", "a lost link"));
 }
 
 TEST_F(ConnectionTest, ADropIsReportedUnlessANewerConnectionHasTheName) {

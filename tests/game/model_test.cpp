@@ -26,6 +26,8 @@ TEST_F(ModelTest, ClaimsListEveryMeldThatADiscardCompletes) {
     EXPECT_EQ(listed(checkPeng(hand, tile(0x304))), (Melds{{0x301, 0x302, 0x304}}));
     EXPECT_EQ(listed(checkGang(hand, tile(0x304))), (Melds{{0x301, 0x302, 0x303, 0x304}}));
     EXPECT_THAT(checkGang(hand, tile(0x23)), IsEmpty());
+    const Tiles four = tilesWithIDs(std::vector{0x301, 0x302, 0x303, 0x304}, 0);
+    EXPECT_THAT(checkGang(four, tile(0x304)), IsEmpty()) << "a kong on a discard takes exactly three from the hand";
     EXPECT_THAT(checkAnGang(tilesWithIDs(std::vector(4, kHidden), 1)), IsEmpty()) << "hidden tiles are not alike";
 }
 

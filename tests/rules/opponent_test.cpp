@@ -109,7 +109,9 @@ TEST(Opponent, NamesOnlyTilesThatItHoldsAndWinsOnlyWithAWinningHand) {
     CPublicJudge judge = twoPlayerJudge();
     std::mt19937 random(1);
     std::map<ACTION, int> seen;
-    for (int round = 0; round < 600; ++round) {
+    int addedDrawnTiles = 0;
+    int keptTileKongs = 0;
+    for (int round = 0; round < 1200; ++round) {
         std::vector<int> wall(kSetKinds * kCopies);
         std::iota(wall.begin(), wall.end(), 0);
         std::ranges::shuffle(wall, random);
@@ -132,8 +134,30 @@ TEST(Opponent, NamesOnlyTilesThatItHoldsAndWinsOnlyWithAWinningHand) {
                 ai.onReady();
                 ai.onDouble();
             }
+            const KindSet waitsBeforeDraw = ai.self().winTiles;
+            const std::vector<MELD> meldsBeforeDraw = ai.self().melds;
             const MajongAI::Decision decision = ownTurn ? ai.draw(kind) : ai.onDiscard(kind);
             ++seen[decision.type];
+            if (ownTurn && decision.type == ACTION::Kong) {
+                const bool added = std::ranges::count(meldsBeforeDraw, MELD(MELD::Pung, decision.tile)) > 0;
+                KindCounts held = hand;
+                ++held[kind];
+                Splits splits;
+                splitHands(held, splits);
+                if (added && decision.tile == kind) {
+                    EXPECT_EQ(ai.self().winTiles, waitsBeforeDraw)
+                        << "adding the drawn tile keeps the waits: " << round;
+                    EXPECT_EQ(ai.self().winDistance, countWinDistance(splits)) << "and the draw's distance: " << round;
+                    ++addedDrawnTiles;
+                } else {
+                    held[decision.tile] -= added ? 1 : kCopies;
+                    splitHands(held, splits);
+                    filter(splits, countWinDistance(splits) + 1);
+                    EXPECT_EQ(ai.self().winTiles, findWinTiles(splits))
+                        << "a kong of tiles held from before leaves the waits of the hand it holds: " << round;
+                    ++keptTileKongs;
+                }
+            }
             if (decision.type != ACTION::Pass) ++hand[kind];
             if (decision.type == ACTION::Win) {
                 CHECKPARAM question{};
@@ -161,6 +185,8 @@ TEST(Opponent, NamesOnlyTilesThatItHoldsAndWinsOnlyWithAWinningHand) {
         }
     }
     EXPECT_EQ(seen.size(), 7U) << "every kind of decision was met";
+    EXPECT_GT(addedDrawnTiles, 0);
+    EXPECT_GT(keptTileKongs, 0);
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ void ConnectionInfo::connectToServer(ConnectionFactory makeConnection, const std
     connection->connectToHost(host, static_cast<std::uint16_t>(port), kConnectTimeOut);
 }
 
+// A drop reported just before the close is still the stage's to hear of.
 void ConnectionInfo::close(Completion completion) {
-    dropPending_ = false;
     if (!connection_) return callFunctionAsync(std::move(completion));
 
     closeCompletions_.push_back(std::move(completion));
@@ -48,15 +48,17 @@ void ConnectionInfo::connectionDidDisconnected(Connection*) {
             if (std::exchange(dropPending_, false)) disconnected_();
         }));
     }
-    for (Completion& closed : std::exchange(closeCompletions_, {})) callFunctionAsync(std::move(closed));
+    // The close is done in the next frame, and its caller hears of it in the frame after.
+    for (Completion& closed : std::exchange(closeCompletions_, {})) {
+        callFunctionAsync([closed = std::move(closed)]() mutable { callFunctionAsync(std::move(closed)); });
+    }
     if (connectCompletion_) std::exchange(connectCompletion_, nullptr)(false);
 }
 
 void ConnectionInfo::connectionDidReadPacket(Connection* connection, const Quillmere::Network::PacketHeader* packet) {
     const auto self = shared_from_this();
+    // Packets that were waiting when a close began are still delivered until the socket has closed.
     connection->setResponsable(false);
-    if (isClosing()) return;
-
     const auto ticket = std::make_shared<const std::uint64_t>(++packetsRead_);
     dataArrived_(*packet, whileAlive(self, [this, ticket] { readPacketCompletion(*ticket); }));
     releaseWhenAbandoned(ticket, *ticket);
@@ -77,7 +79,7 @@ void ConnectionInfo::releaseWhenAbandoned(std::weak_ptr<const std::uint64_t> tic
 }
 
 bool ConnectionInfo::isHolding(std::uint64_t packetNumber) const {
-    return connection_ && !isClosing() && !connection_->responsable() && packetNumber == packetsRead_;
+    return connection_ && !connection_->responsable() && packetNumber == packetsRead_;
 }
 
 }  // namespace Mahjong

@@ -149,7 +149,8 @@ bool GameController::connectToZarloServerWithCompletion(const std::string& name,
     return connect(&Network::connectionWithDelegate<Network::ZArloHeader>, name, host, port, std::move(completion));
 }
 
-// A record stays, dead, until the next connect under its name replaces it; its deferred work ends with it.
+// A record stays, dead, until the next connect under its name replaces it; its deferred work ends with it, so that a
+// late report of the old connection's drop is never taken for a drop of the new one.
 bool GameController::connect(ConnectionInfo::ConnectionFactory makeConnection, const std::string& name,
                              const std::string& host, int port, ConnectCompletion completion) {
     if (isConnection(name)) return false;

@@ -110,6 +110,7 @@ TileGroups checkPeng(const Tiles& hand, const TilePtr& tile) {
 }
 
 TileGroups checkGang(const Tiles& hand, const TilePtr& tile) {
+    if (getTilesOfSameValue(hand, tile).size() != kKongSize - 1) return {};
     return claimAlike(hand, tile, TileGroupType::ExposedKong, kKongSize);
 }
 

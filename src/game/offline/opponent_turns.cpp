@@ -122,7 +122,7 @@ void Stage::afterMajongAIDrawGang(TileGroupType type) {
     offer->set_nwinfans(referee_.huFans(kOfflinePlayerSeat));
     offer->set_nwincoin(referee_.getHePaiCoin(kOfflinePlayerSeat));
     isQiangGangPending_ = true;
-    dispatchRequest(offer);
+    dispatchToAnySeat(offer);
 }
 
 void Stage::showLocalHandToAI() {

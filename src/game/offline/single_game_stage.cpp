@@ -8,6 +8,7 @@
 #include "game/model/game_context.h"
 #include "game/offline/tile_kinds.h"
 #include "game/stages/common/playing_steps.h"
+#include "kit/common/log.h"
 
 namespace Mahjong {
 
@@ -30,13 +31,17 @@ bool Stage::processRequest(const RequestPtr& request) {
     case RequestType_CheckMission: creditMission(); return true;
     case RequestType_LeaveGame: leaveTable(); return true;
     case RequestType_SingleToLink: abandonForOnlinePlay(); return true;
-    default: return false;
+    // A purchase can end during a round, and its result must reach the player.
+    default: return MahjongStageController::processRequest(request);
     }
 }
 
 void Stage::shuffle() {
     wall_.shuffle();
     const Quillmere::ConfigTree& fixed = nextTestDeal();
+    if (const std::string description = fixed.text("description"); !description.empty()) {
+        xyr::core::FLog(xyr::core::LogType::Progress, "fixed deal: %s", description.c_str());
+    }
     wall_.arrange(fixed.child("handTiles"));
     if (const int banker = fixed.get("banker", kNoSeat); isSeat(banker)) currentGame()->setBankerSeat(banker);
 }

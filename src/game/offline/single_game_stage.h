@@ -6,6 +6,8 @@
 #include "game/offline/wall.h"
 #include "rules/opponent/majong_ai.h"
 
+class VLAckMahJongCall;
+
 namespace Mahjong {
 
 /// One offline round. It plays the game server's part, with the server's messages and the shared play steps, so the
@@ -55,12 +57,16 @@ private:
     /// Offers the options, or a win on the pao tile.
     void sendOffer(int seat, ServerRequestType options, WinOffer win);
     static std::shared_ptr<VLReqMahJongRequest> makeOffer(int seat, ServerRequestType options);
+    /// Drops an offer to a seat whose turn it is not.
     void dispatchRequest(const std::shared_ptr<VLReqMahJongRequest>& message);
+    /// The same for any seat: the chance to rob a kong comes during the other seat's turn.
+    void dispatchToAnySeat(const std::shared_ptr<VLReqMahJongRequest>& message);
     void playerTakeOutTile(int seat, const TilePtr& tile);
     void playerChi(int seat, const TileGroupPtr& meld, Completion completion);
     void playerPeng(int seat, const TileGroupPtr& meld, Completion completion);
     static void playerGang(int seat, const TileGroupPtr& meld, Completion completion);
     void playerTing(int seat, const TilePtr& tile);
+    std::shared_ptr<VLAckMahJongCall> tingMessage(int seat, const TilePtr& tile) const;
     void afterPlayerTing(int seat);
     void playerDouble(int seat, Completion completion);
 

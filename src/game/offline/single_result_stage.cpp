@@ -53,7 +53,8 @@ public:
             return true;
         case RequestType_LeaveGame: leave(key::kLeaveGameType.in(request->parameters())); return true;
         case RequestType_SingleToLink: goOnline(Table::Keep); return true;
-        default: return false;
+        // A purchase can end while the result shows, and its result must reach the player.
+        default: return MahjongStageController::processRequest(request);
         }
     }
 

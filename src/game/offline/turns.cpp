@@ -19,6 +19,42 @@ using enum ServerRequestType;
 constexpr int kRequestId = 0;
 /// A ready player discards without a touch, so the computer pauses to let the round be followed.
 constexpr float kPauseAfterReadyDiscard = 1.2f;
+constexpr int kOrdinaryCall = 1;
+constexpr int kFirstTurnCall = 2;
+
+int idOf(const TilePtr& tile) {
+    return static_cast<int>(tile->ID());
+}
+
+/// The claimed tile, then the meld's tiles in their order.
+template <class Message, class Ids>
+std::shared_ptr<Message> claimMessage(int seat, int tileId, const TileGroupInfo& meld, Ids* (Message::*tileIds)()) {
+    const auto message = std::make_shared<Message>();
+    message->set_nseat(seat);
+    message->set_nrequestid(kRequestId);
+    message->set_ntileid(tileId);
+    for (const TilePtr& tile : meld.tiles()) (message.get()->*tileIds)()->Add(idOf(tile));
+    return message;
+}
+
+/// An exposed kong lists its claimed tile first as well.
+std::shared_ptr<VLReqMahJongGang> gangMessage(int seat, int tileId, const TileGroupInfo& kong) {
+    const auto message = std::make_shared<VLReqMahJongGang>();
+    message->set_nseat(seat);
+    message->set_nrequestid(kRequestId);
+    message->set_ntileid(tileId);
+    for (const GangType type : {GangType::Exposed, GangType::Concealed, GangType::Added}) {
+        if (kongTypeOf(type) == kong.type()) message->set_ngangtype(static_cast<int>(type));
+    }
+    if (kong.type() == TileGroupType::ExposedKong) message->add_pngangtileid(tileId);
+    for (const TilePtr& tile : kong.tiles()) message->add_pngangtileid(idOf(tile));
+    return message;
+}
+
+/// The claimed discard, or the tile just drawn for a kong of the seat's own.
+int claimedTileId() {
+    return idOf(currentGame()->paoTile());
+}
 
 }  // namespace
 
@@ -80,6 +116,11 @@ std::shared_ptr<VLReqMahJongRequest> Stage::makeOffer(int seat, ServerRequestTyp
 }
 
 void Stage::dispatchRequest(const std::shared_ptr<VLReqMahJongRequest>& message) {
+    const PlayerPtr active = currentGame()->activePlayer();
+    if (active && active->seat == message->nseat()) dispatchToAnySeat(message);
+}
+
+void Stage::dispatchToAnySeat(const std::shared_ptr<VLReqMahJongRequest>& message) {
     const OfferPtr offer = GameServerRequest::requestFromMessage(message);
     if (message->nseat() == kOfflinePlayerSeat) {
         openOffer_ = offer;
@@ -99,30 +140,51 @@ void Stage::playerTakeOutTile(int seat, const TilePtr& tile) {
 }
 
 void Stage::playerChi(int seat, const TileGroupPtr& meld, Completion completion) {
-    PlayingSteps::onPlayChiTile(messageOf<VLReqMahJongChi>(ReqChiCommand(seat, kRequestId, *meld)),
+    PlayingSteps::onPlayChiTile(claimMessage(seat, claimedTileId(), *meld, &VLReqMahJongChi::mutable_pnchitileid),
                                 std::move(completion));
     if (seat == kOfflinePlayerSeat) majongAI_.onChow(tileKindForAI(std::ranges::min(meld->tiles(), {}, &TileInfo::ID)));
 }
 
 void Stage::playerPeng(int seat, const TileGroupPtr& meld, Completion completion) {
-    PlayingSteps::onPlayPangTile(messageOf<VLReqMahJongPeng>(ReqPengCommand(seat, kRequestId, *meld)),
+    PlayingSteps::onPlayPangTile(claimMessage(seat, claimedTileId(), *meld, &VLReqMahJongPeng::mutable_pnpengtileid),
                                  std::move(completion));
     if (seat == kOfflinePlayerSeat) majongAI_.onPung();
 }
 
 void Stage::playerGang(int seat, const TileGroupPtr& meld, Completion completion) {
-    PlayingSteps::onPlayGangTile(messageOf<VLReqMahJongGang>(ReqGangCommand(seat, kRequestId, *meld)),
+    // An added kong is robbed on its added tile, and that may be an older one than the tile just drawn: the round would
+    // otherwise check the wrong tile for the robbing win and record it as the winning tile.
+    const TilePtr added = meld->type() == TileGroupType::AddedKong ? kongTile(seat, *meld) : nullptr;
+    PlayingSteps::onPlayGangTile(gangMessage(seat, added ? idOf(added) : claimedTileId(), *meld),
                                  std::move(completion));
 }
 
 void Stage::playerTing(int seat, const TilePtr& tile) {
-    PlayingSteps::onPlayTingTile(messageOf<VLAckMahJongCall>(AckTingCommand(seat, kRequestId, tile->ID())),
-                                 then(&Stage::afterPlayerTing, seat));
+    PlayingSteps::onPlayTingTile(tingMessage(seat, tile), then(&Stage::afterPlayerTing, seat));
     if (seat == kOfflinePlayerSeat) {
         majongAI_.onReady();
     } else {
         showLocalHandToAI();
     }
+}
+
+/// The player's declaration names its discard; the computer's also shows its hand.
+std::shared_ptr<VLAckMahJongCall> Stage::tingMessage(int seat, const TilePtr& tile) const {
+    const auto message = std::make_shared<VLAckMahJongCall>();
+    message->set_nseat(seat);
+    message->set_ntileid(idOf(tile));
+    if (seat != kOfflineOpponentSeat) return message;
+
+    const Tiles& hand = seatedPlayer(seat)->gameData->handTiles;
+    message->set_nrequestid(kRequestId);
+    message->set_pnhandtilecount(static_cast<int>(hand.size()));
+    for (const TilePtr& held : hand) message->add_pnhandtileid(idOf(held));
+    message->set_bwinself(false);
+    message->set_bautogang(true);
+    message->set_bhide(false);
+    const bool bankersFirstTurn = isFirstTurn_ && currentGame()->bankerSeat() == seat;
+    message->set_ncalltype(bankersFirstTurn ? kFirstTurnCall : kOrdinaryCall);
+    return message;
 }
 
 void Stage::afterPlayerTing(int seat) {

@@ -54,6 +54,7 @@ public:
         stopConnectTimer();
         if (socket_) std::exchange(socket_, nullptr)->close();
         incoming_.clear();
+        waitingBytes_ = 0;
         outgoing_.clear();
         return std::exchange(delegate_, nullptr);
     }
@@ -80,9 +81,15 @@ private:
         reportDisconnect();
     }
 
-    void handleReceive(PacketHeader packet) override {
+    // Without a bound, a server that keeps sending while the game waits would grow the queue without end.
+    bool handleReceive(PacketHeader packet) override {
+        if (incoming_.size() == kMostWaitingPackets || packet.body.size() > kMostWaitingBytes - waitingBytes_) {
+            return false;
+        }
+        waitingBytes_ += packet.body.size();
         incoming_.push_back(std::move(packet));
         processCatchedPackets();
+        return true;
     }
 
     void onConnectionTimeout() {
@@ -99,6 +106,7 @@ private:
         const auto self = this->shared_from_this();
         while (responsable_ && delegate_ && !incoming_.empty()) {
             const PacketHeader packet = takeFirst(incoming_);
+            waitingBytes_ -= packet.body.size();
             delegate_->connectionDidReadPacket(this, &packet);
         }
         while (socket_ && !outgoing_.empty()) socket_->send(takeFirst(outgoing_));
@@ -124,6 +132,8 @@ private:
     ConnectionDelegate* delegate_;
     std::shared_ptr<XyrConnection<Header>> socket_;
     std::deque<PacketHeader> incoming_;
+    /// The bytes of the bodies in `incoming_`.
+    std::size_t waitingBytes_ = 0;
     std::deque<PacketHeader> outgoing_;
     std::string host_;
     std::uint16_t port_ = 0;

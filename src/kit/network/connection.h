@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,6 +41,11 @@ public:
     /// Every end, and every connect that fails or times out.
     virtual void connectionDidDisconnected(IConnection* connection) = 0;
 };
+
+/// Received packets that may wait while a connection is not responsable, by count and by the bytes of their bodies.
+/// A round keeps a few dozen waiting at most; a server that sends more than this while the game waits is taken as lost.
+inline constexpr std::size_t kMostWaitingPackets = 20000;
+inline constexpr std::size_t kMostWaitingBytes = std::size_t{64} << 20;
 
 /// A new connection that speaks `SMsgHeader` or `ZArloHeader`; null without a delegate. When the last pointer to it
 /// goes, it closes its socket, stops its timer, drops its packets and never calls the delegate again.

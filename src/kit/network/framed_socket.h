@@ -12,7 +12,8 @@ public:
 
     virtual void handleConnect() = 0;
     virtual void handleDisconnect() = 0;
-    virtual void handleReceive(PacketHeader packet) = 0;
+    /// False when the packet cannot be kept: the socket then ends as if the peer had gone.
+    virtual bool handleReceive(PacketHeader packet) = 0;
 };
 
 /// A socket that carries packets. An owner that goes first calls `close`, after which it hears nothing.
@@ -35,8 +36,9 @@ private:
 
     void handleReceive() override {
         for (int cut = 0; cut < kMostPacketsPerRead && reader_.readHead(); ++cut) {
-            owner_.handleReceive(reader_.readBody());
+            const bool kept = owner_.handleReceive(reader_.readBody());
             if (isInvalidSocket()) return;
+            if (!kept) return onDisconnect();
         }
         if (reader_.failed()) onDisconnect();
     }

@@ -153,7 +153,7 @@ MajongAI::Decision MajongAI::playTurn(int drawn) {
 
     const KindSet candidates = isAllDanger() ? kindsHeld(self_.counts) : safeKinds(self_.counts);
     const KindSet best = valuation().findMinValue(splits_, self_.winDistance, candidates).kinds;
-    if (const auto kong = addedKong(best)) return *kong;
+    if (const auto kong = addedKong(best, drawn)) return *kong;
 
     const bool careless = self_.level == kBeginner && !other_.ready;
     if (careless && self_.winDistance == previousDistance) {
@@ -183,22 +183,25 @@ std::optional<MajongAI::Decision> MajongAI::hiddenKong() {
     }
     if (chosen == kNoKind) return std::nullopt;
     self_.melds.emplace_back(MELD::ConcealedKong, chosen);
-    return makeKong(chosen, kKongSize);
+    removeTiles(chosen, kKongSize);
+    // Three of the four were in the hand that its last discard left, and the old waits would name wins that it does
+    // not hold.
+    splitAnew();
+    return Decision{ACTION::Kong, chosen};
 }
 
-std::optional<MajongAI::Decision> MajongAI::addedKong(KindSet spare) {
+// With the tile just drawn added, the hand is the one that its last discard left: the splits, waits and distance stay
+// as they are.
+std::optional<MajongAI::Decision> MajongAI::addedKong(KindSet spare, int drawn) {
     for (MELD& meld : self_.melds) {
         if (meld.type != MELD::Pung || !spare[meld.kind]) continue;
         meld.type = MELD::MeldedKong;
-        return makeKong(meld.kind, 1);
+        removeTiles(meld.kind, 1);
+        // A fourth tile held from before leaves another hand, and the old waits would name wins that it does not hold.
+        if (meld.kind != drawn) splitAnew();
+        return Decision{ACTION::Kong, meld.kind};
     }
     return std::nullopt;
-}
-
-MajongAI::Decision MajongAI::makeKong(int kind, int tilesFromHand) {
-    removeTiles(kind, tilesFromHand);
-    splitAnew();
-    return {ACTION::Kong, kind};
 }
 
 int MajongAI::pickLooseTile(KindSet otherwise) const {

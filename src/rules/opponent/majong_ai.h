@@ -79,8 +79,7 @@ private:
     rules::KindSet discardsWorthDoubling();
     Decision playTurn(int drawn);
     std::optional<Decision> hiddenKong();
-    std::optional<Decision> addedKong(rules::KindSet spare);
-    Decision makeKong(int kind, int tilesFromHand);
+    std::optional<Decision> addedKong(rules::KindSet spare, int drawn);
     int pickLooseTile(rules::KindSet otherwise) const;
     Decision discard(int kind, bool updateSplits);
     void removeTiles(int kind, int count);

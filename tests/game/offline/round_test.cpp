@@ -116,6 +116,7 @@ TEST_F(Round, TheOpponentDoublesDeclaresReadyAndRobsAKongMadeWithAnOlderTile) {
     answer(Gang, {key::kAnswerGroup(game->offer()->gangGroups.front())});
 
     EXPECT_THAT(events(), ElementsAre(Event::Double, Event::Ting, Event::Peng, Event::Gang, Event::Win));
+    ASSERT_NE(currentGame()->lastGameResult(), nullptr);
     EXPECT_TRUE(result().winner->isAI && scored(Fan::Double1) && scored(Fan::Reach));
     EXPECT_EQ(tileKindForAI(result().paoTile), support::kindOf("9m"));
 }

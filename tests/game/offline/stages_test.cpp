@@ -45,6 +45,22 @@ TEST_F(Stages, GoingOnlineEndsTheRoundWithoutAResult) {
     EXPECT_EQ(localPlayer()->playTimes, 0);
 }
 
+TEST_F(Stages, APurchaseResultReachesThePlayerDuringARoundAndOnItsResult) {
+    const auto purchaseEnds = [&] {
+        heard.clear();
+        postGameRequest(RequestType_XyranRechargeResult, {key::kRechargeResult(-1)});
+        game->run(1);
+        return heardOf(NotificationType_XyranRechargeResult).size();
+    };
+    play({1, "123m 456m 789m EEE R", kIdleOpponent, "1m R"});
+    EXPECT_EQ(purchaseEnds(), 1U) << "during the round";
+    while (!offered(ServerRequestType::Win)) answer(ServerRequestType::Pass);
+    answer(ServerRequestType::Win);
+    game->run(1);
+    ASSERT_TRUE(game->isAtResult());
+    EXPECT_EQ(purchaseEnds(), 1U) << "on the result";
+}
+
 TEST_F(Stages, TheResultLeadsToTheHomePageThroughTheLobbyStage) {
     play({1, "", kIdleOpponent, "B"});
     postGameRequest(RequestType_LeaveGame, {key::kLeaveGameType(LeaveGameType::GoOnline)});

@@ -166,7 +166,9 @@ TEST_F(LobbyTest, OnlyAChannelThatIsGrantedAndListedOpensATable) {
     lobby.channels.push_back({799, "unlisted", 1, 0});
     EXPECT_THAT(enter(5), testing::Pair(3, "lobby"));
     EXPECT_THAT(enter(799), testing::Pair(-1, "lobby"));
+    localPlayer()->gameCoins = 0;
     EXPECT_THAT(enter(kChannel), testing::Pair(0, "waitingStart"));
+    EXPECT_EQ(localPlayer()->gameCoins, 0) << "the coins at the table are the game server's to say";
     EXPECT_EQ(CXyrDBQueryCommand::queryStringForKey("BreakPlay.lastRoomIP"), kLoopbackHost);
 }
 

@@ -104,7 +104,8 @@ TEST_F(TableTest, AFailedSwitchFromOfflinePlayFindsAnOfflineRoomAgain) {
     EXPECT_EQ(stage(), "singleWaitingStart");
     EXPECT_EQ(currentGame()->channel()->id, loadOfflineChannels().front()->id);
     EXPECT_TRUE(opponentPlayer()->isAI);
-    EXPECT_FALSE(lobby.isPlayerConnected() || game.isPlayerConnected());
+    EXPECT_FALSE(lobby.isPlayerConnected());
+    EXPECT_TRUE(game.isPlayerConnected()) << "the fallback closes the lobby connection only";
 }
 
 TEST_F(TableTest, TheGameServersPacketsCountOnlyFromItsConnection) {

@@ -132,6 +132,40 @@ TEST_F(FramedConnection, DeliversOnePacketEachTimeItIsMadeResponsable) {
     EXPECT_EQ(peer->input, framed(Framing::SMsg, {4}));
 }
 
+// While delivery waits, the connection keeps what the bound allows and ends on the first packet beyond it; what it
+// kept is still delivered when it resumes.
+TEST_F(FramedConnection, KeepsPacketsUpToItsBoundWhileDeliveryWaitsAndEndsBeyondIt) {
+    const std::string eighth = patternedBytes(kMostWaitingBytes / 8);
+    const std::tuple<const char*, std::size_t, const std::string*, bool> cases[] = {
+        {"as many packets as the bound", kMostWaitingPackets, nullptr, false},
+        {"one packet more", kMostWaitingPackets + 1, nullptr, true},
+        {"as many bytes as the bound", 8, &eighth, false},
+        {"one byte more", 9, &eighth, true},
+    };
+    for (const auto& [what, waiting, body, beyond] : cases) {
+        events.clear();
+        packets.clear();
+        const PeerPtr peer = connect();
+        onEvent = [&] { connection->setResponsable(false); };
+        std::string stream = framed(Framing::SMsg, {1});
+        for (std::size_t i = 0; i < waiting; ++i) {
+            const bool last = body && i + 1 == waiting && beyond;
+            stream += framed(Framing::SMsg, {2, 0, body && !last ? *body : std::string(last ? 1 : 0, 'x')});
+        }
+        peer->sendBytes(stream);
+        peer->close();
+        ASSERT_TRUE(stepWhileWaitingFor([&] { return !events.empty() && events.back() == "disconnected"; })) << what;
+        EXPECT_EQ(events.size(), 2u) << what;
+
+        onEvent = nullptr;
+        connection->setResponsable(true);
+        EXPECT_EQ(packets.size(), 1 + waiting - (beyond ? 1 : 0)) << what;
+        if (body) {
+            EXPECT_TRUE(packets.back().body == *body) << what;
+        }
+    }
+}
+
 TEST_F(FramedConnection, APeerThatClosesOrResetsAtAnyByteIsOneDisconnect) {
     const std::string stream = framed(Framing::SMsg, {1, 0, "body"});
     for (const auto hangUp : {&LoopbackPeer::close, &LoopbackPeer::reset}) {

@@ -46,7 +46,8 @@ TilePtr addedTile(const PlayerGameData& data, const TileGroupInfo& kong) {
     return nullptr;
 }
 
-/// The tile that makes the kong; null when the table does not show it.
+}  // namespace
+
 TilePtr kongTile(int seat, const TileGroupInfo& kong) {
     if (kong.type() == TileGroupType::ConcealedKong) return kong.tiles().empty() ? nullptr : kong.tiles().front();
     const bool isAdded = kong.type() == TileGroupType::AddedKong;
@@ -54,8 +55,6 @@ TilePtr kongTile(int seat, const TileGroupInfo& kong) {
     if (!giver) return nullptr;
     return isAdded ? addedTile(*giver->gameData, kong) : giver->gameData->lastThrownTile;
 }
-
-}  // namespace
 
 EnterChannelCommand::EnterChannelCommand() {
     const auto game = currentGame();

@@ -77,6 +77,9 @@ struct ReqPengCommand : Command<GameCommand::kPeng> {
     ReqPengCommand(int seat, int requestId, const TileGroupInfo& group);
 };
 
+/// The tile that makes the kong; null when the table does not show it.
+TilePtr kongTile(int seat, const TileGroupInfo& kong);
+
 struct ReqGangCommand : Command<GameCommand::kGang> {
     ReqGangCommand(int seat, int requestId, const TileGroupInfo& group);
 };

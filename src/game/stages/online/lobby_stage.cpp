@@ -37,7 +37,6 @@ int levelFromServer(int level) {
 int enterRoom(const VLAckEnterRoom& answer) {
     if (answer.result() != errorCode::kSuccess) return answer.result();
     if (!gameContext().createNewGameInfo(answer.roomid())) return errorCode::kFailed;
-    localPlayer()->gameCoins = answer.nmoney();
     return errorCode::kSuccess;
 }
 

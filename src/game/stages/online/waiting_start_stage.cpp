@@ -173,7 +173,6 @@ private:
     /// Going online from the offline table has failed.
     void fallBackToSinglePlay() {
         director()->closeConnectionWithCompletion(connectionName::kLobby, {});
-        director()->closeConnectionWithCompletion(connectionName::kGame, {});
         IGameContext& context = gameContext();
         context.initSinglePlayerInfo();
         // By now the list may be the lobby server's, and the last channel one of its.
