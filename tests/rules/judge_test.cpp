@@ -116,6 +116,22 @@ TEST_F(Judge, TellsWinsFromPointlessAndIncompleteHands) {
     EXPECT_EQ(checkWin("1111m 5555m EE SS RR"), kCompleteWithoutPoints);
 }
 
+TEST_F(Judge, AVerdictKeepsTheTilesThatSevenPairsLaidOut) {
+    const auto idsOf = [](std::span<const STONE> stones) {
+        std::vector<int> ids;
+        for (const STONE& stone : stones) ids.push_back(stone.id);
+        return ids;
+    };
+    ASSERT_EQ(checkWin("111122223333m EE"), kWins);
+    ASSERT_EQ(verdict.winForm, kNormalForm) << "quadruple chow is worth more than the pairs";
+    EXPECT_THAT(idsOf(verdict.hand), testing::UnorderedElementsAreArray(idsOf(question.stones)));
+    EXPECT_TRUE(
+        std::ranges::is_sorted(verdict.hand, {}, [](const STONE& stone) { return CPublicJudge::GetValue(stone); }));
+
+    ASSERT_EQ(checkWin("[123m] 456m 789m EEE SS"), kWins);
+    EXPECT_THAT(idsOf(verdict.hand), testing::Each(0)) << "no pairs were laid out";
+}
+
 TEST_F(Judge, ListsTheWaitsOfEachDiscard) {
     EXPECT_THAT(waits("123m 456m 789m EE 23m R"), ElementsAre(Pair("R", "147m")));
     EXPECT_THAT(waits("[123m] [456m] [789m] EEE S W"), ElementsAre(Pair("S", "W"), Pair("W", "S")));

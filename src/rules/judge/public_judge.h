@@ -189,9 +189,11 @@ private:
 
     Tiles sortedHand(const CHECKPARAM& question) const;
     int judgeHand(const Tiles& tiles, HURESULT& result);
-    int CheckSevenPairs(const Tiles& tiles, HURESULT& best, int& fourAlike);
+    /// Leaves in `hand` the tiles that it laid out, if it got so far, with the wild ones of the best pairs.
+    int CheckSevenPairs(const Tiles& tiles, HURESULT& best, int& fourAlike, STONE* hand);
     int pairUpWilds(int from, HURESULT& trial, HURESULT& best);
-    int CheckNormal(const Tiles& tiles, int exposed, HURESULT& best);
+    /// Every split it scores carries `hand`.
+    int CheckNormal(const Tiles& tiles, int exposed, const STONE* hand, HURESULT& best);
     static int EnumerateJong(const Tiles& tiles, PairCandidate* pairs);
     int EnumerateHunFans(int exposed, HURESULT& trial, HURESULT& best);
     int fillWildLeaf(int exposed, HURESULT& trial, HURESULT& best);

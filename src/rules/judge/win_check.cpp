@@ -55,10 +55,12 @@ int CPublicJudge::judgeHand(const Tiles& tiles, HURESULT& result) {
     handRelation_ = {};
     GetStonesRelation(tiles.stones, question.stoneCount, handRelation_);
 
+    // The tiles that seven pairs laid out stay in the verdict, also when the normal form scores more.
     int fourAlike = 0;
-    const int asPairs = CheckSevenPairs(tiles, result, fourAlike);
+    STONE hand[kFullHandSize] = {};
+    const int asPairs = CheckSevenPairs(tiles, result, fourAlike, hand);
     if (asPairs == kWins && fourAlike > 0) result.winFlags |= kOneFourAlike << (fourAlike - 1);
-    return std::min(asPairs, CheckNormal(tiles, question.groupCount, result));
+    return std::min(asPairs, CheckNormal(tiles, question.groupCount, hand, result));
 }
 
 int CPublicJudge::keepIfBetter(HURESULT& trial, HURESULT& best) {
@@ -67,7 +69,7 @@ int CPublicJudge::keepIfBetter(HURESULT& trial, HURESULT& best) {
     return answer;
 }
 
-int CPublicJudge::CheckSevenPairs(const Tiles& tiles, HURESULT& best, int& fourAlike) {
+int CPublicJudge::CheckSevenPairs(const Tiles& tiles, HURESULT& best, int& fourAlike, STONE* hand) {
     if (tiles.naturals + tiles.wilds != kFullHandSize) return kIncomplete;
     int pairs = 0;
     for (int count : handRelation_.handKindCount) {
@@ -84,7 +86,9 @@ int CPublicJudge::CheckSevenPairs(const Tiles& tiles, HURESULT& best, int& fourA
     for (int kind = 0; kind < kKindCount && nextWild < kFullHandSize; ++kind) {
         if (handRelation_.handKindCount[kind] % 2 != 0) UseHun(trial.hand[nextWild++], kind, false);
     }
-    return pairUpWilds(nextWild, trial, best);
+    const int answer = pairUpWilds(nextWild, trial, best);
+    std::ranges::copy(best.winForm == kSevenPairsForm ? best.hand : trial.hand, hand);
+    return answer;
 }
 
 /// Tries the hand's tiles from `from` on, two at a time, as every kind.
@@ -114,10 +118,11 @@ int CPublicJudge::EnumerateJong(const Tiles& tiles, PairCandidate* pairs) {
     return count;
 }
 
-int CPublicJudge::CheckNormal(const Tiles& tiles, int exposed, HURESULT& best) {
+int CPublicJudge::CheckNormal(const Tiles& tiles, int exposed, const STONE* hand, HURESULT& best) {
     HURESULT trial;
     startVerdict(*currentParam_, trial);
     trial.groupCount = kWinningGroups;
+    std::copy_n(hand, kFullHandSize, trial.hand);
 
     int answer = kIncomplete;
     PairCandidate pairs[kFullHandSize];
