@@ -133,6 +133,15 @@ constexpr FanRule kDormantFanRules[] = {
 };
 // clang-format on
 
+/// The fans whose checks look only at the question and at the win flags, which all the splits of a question share.
+constexpr FanSet kByCircumstance = {
+    HeavenlyHand,  EarthlyHand,    HumanHand,      HeavenlyReady, FourKongs,         ThreeKongs,     LastTileDraw,
+    LastTileClaim, ReplacementWin, RobbingTheKong, MeldedHand,    TwoConcealedKongs, FullyConcealed, TwoMeldedKongs,
+    LastCopy,      Reach,          ConcealedHand,  ConcealedKong, MeldedKong,        AddedKong,      FourFlowers,
+    FourSeasons,   DeclaredReady,  Double1,        Double2,       Double3,           Double4,        Double5,
+    Double6,       Double7,        Double8,        SelfDrawn,
+};
+
 void forEachRule(auto visit) {
     std::ranges::for_each(kFanRules, visit);
     std::ranges::for_each(kDormantFanRules, visit);
@@ -155,13 +164,31 @@ void CPublicJudge::SetRule(int rule, bool flag) {
 }
 
 int CPublicJudge::EnumerateFans(HURESULT& verdict) {
+    planFans(verdict);
+    return scorePlanned(verdict);
+}
+
+void CPublicJudge::planFans(const HURESULT& verdict) {
+    static_assert(std::size(kFanRules) <= kMaxPlannedFans);
+    planned_ = 0;
+    for (int rule = 0; rule < static_cast<int>(std::size(kFanRules)); ++rule) {
+        const FanRule& row = kFanRules[rule];
+        const bool shared = kByCircumstance.has(row.fan);
+        const int hits = shared ? (this->*row.check)(verdict) : PlannedFan::kEachSplit;
+        if (!shared || hits > 0) plan_[planned_++] = {rule, hits};
+    }
+}
+
+int CPublicJudge::scorePlanned(HURESULT& verdict) {
     verdict.totalPoints = 0;
     std::ranges::fill(verdict.fanHits, 0);
     GetGroupsInfo(verdict, groupRelation_, fanRelation_);
 
     FanSet closed;
-    for (const FanRule& rule : kFanRules) {
-        const int hits = closed.overlaps(rule.needs) ? 0 : (this->*rule.check)(verdict);
+    for (const PlannedFan& planned : std::span(plan_, planned_)) {
+        const FanRule& rule = kFanRules[planned.rule];
+        if (closed.overlaps(rule.needs)) continue;
+        const int hits = planned.hits == PlannedFan::kEachSplit ? (this->*rule.check)(verdict) : planned.hits;
         if (hits <= 0) continue;
         verdict.fanHits[entryOf(rule.scoredAs)] = hits;
         verdict.totalPoints += hits * fanTable[entryOf(rule.scoredAs)].points;

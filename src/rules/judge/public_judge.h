@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -183,6 +184,39 @@ private:
         int points;
     };
 
+    /// The best answer and points of the splits judged so far.
+    struct Score {
+        int answer;
+        int points;
+
+        void keep(const HURESULT& scored, int scoredAnswer) {
+            answer = std::min(answer, scoredAnswer);
+            points = std::max(points, scored.totalPoints);
+        }
+    };
+    /// A hand by kind counts, and the kinds that it holds in order.
+    struct Counts {
+        int counts[rules::kKindCount];
+        int kinds[rules::kFullHandSize];
+        int kindCount;
+    };
+    /// Where the next meld of a split by counts goes: from which kind on, into which group, and whether the winning
+    /// tile is placed already.
+    struct MeldPlace {
+        int kind;  ///< In the hand's kinds.
+        int slot;
+        bool placed;
+    };
+
+    /// A fan to look for in each split of a question, and its hits when it looks only at the question.
+    struct PlannedFan {
+        static constexpr int kEachSplit = -1;
+
+        int rule;
+        int hits;
+    };
+    static constexpr int kMaxPlannedFans = 80;
+
     /// Whether the melds and flowers, and the stones from `firstSlot` on, are within their ranges.
     static bool inRange(const CHECKPARAM& question, int firstSlot = 0);
     bool holdsWild(std::span<const STONE> stones) const;
@@ -202,6 +236,14 @@ private:
     static Tiles withTile(std::span<const STONE> sorted, const STONE& tile);
     /// `sortedRest` holds the other tiles in order, or nothing when one is wild.
     void tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, Wait& wait);
+    /// Whether the kind counts tell a ready hand's verdicts: no wild tiles, fourteen tiles with the melds, and no tile
+    /// whose id could be taken for the winning one's.
+    bool countsSuffice(const CHECKPARAM& question, int firstSlot) const;
+    static void countByKind(std::span<const STONE> stones, int* counts);
+    /// Judges the tiles held, by their counts, with the wait.
+    void judgeByCounts(CHECKPARAM& question, Counts& hand, HURESULT& split, Wait& wait);
+    void scorePairs(const Counts& hand, Score& score);
+    void scoreMelds(Counts& hand, MeldPlace at, HURESULT& split, Score& score);
 
     // What the checks and the details read of the verdict being scored. Whatever is out of range counts 0.
 
@@ -226,6 +268,11 @@ private:
     int winningId() const { return currentParam_->stones[0].id; }
     bool findWinningChow(const HURESULT& verdict, tagTileInfo& place) const;
 
+    /// Settles the fans that all splits of the verdict's question share, so that each split looks for the others only.
+    void planFans(const HURESULT& verdict);
+    /// EnumerateFans with the plan of the question.
+    int scorePlanned(HURESULT& verdict);
+
     tagFanInfo lineFor(rules::Fan fan, tagFanInfo tiles) const;
     int append(rules::Fan fan, const tagFanInfo& tiles, std::vector<tagFanInfo>& lines) const;
     int appendIfShown(rules::Fan fan, const tagFanInfo& tiles, const HURESULT& verdict,
@@ -246,4 +293,6 @@ private:
     tagStonesRelation handRelation_{};
     tagStonesRelation fanRelation_{};
     tagGroupsRelation groupRelation_{};
+    PlannedFan plan_[kMaxPlannedFans];
+    int planned_ = 0;
 };

@@ -52,6 +52,7 @@ int CPublicJudge::judgeHand(const Tiles& tiles, HURESULT& result) {
     const CHECKPARAM& question = *currentParam_;
     startVerdict(question, result);
     if (tiles.wilds > kCopies) return kIncomplete;
+    planFans(result);
     handRelation_ = {};
     GetStonesRelation(tiles.stones, question.stoneCount, handRelation_);
 
@@ -64,7 +65,7 @@ int CPublicJudge::judgeHand(const Tiles& tiles, HURESULT& result) {
 }
 
 int CPublicJudge::keepIfBetter(HURESULT& trial, HURESULT& best) {
-    const int answer = EnumerateFans(trial);
+    const int answer = scorePlanned(trial);
     if (trial.totalPoints > best.totalPoints) best = trial;
     return answer;
 }
@@ -200,6 +201,14 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
     STONE sorted[kFullHandSize];
     std::ranges::copy(stonesOf(question), sorted);
     STONE rest[kFullHandSize];
+    const bool byCounts = countsSuffice(question, firstSlot);
+    Counts hand;
+    HURESULT split;
+    if (byCounts) {
+        startVerdict(question, split);
+        split.groupCount = kWinningGroups;
+        planFans(split);
+    }
     for (int slot = 0; slot < (oneShort ? 1 : question.stoneCount); ++slot) {
         const STONE discard = question.stones[slot];
         if (IsHun(discard)) continue;
@@ -212,8 +221,13 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
 
         tagCallInfo entry{discard.id};
         const std::span<const STONE> sortedRest(rest, anyWild ? 0 : question.stoneCount - 1);
+        if (newKind && byCounts) countByKind(stonesOf(question).subspan(1), hand.counts);
         for (Wait& wait : waits) {
-            tryWait(question, sortedRest, wait);
+            if (byCounts) {
+                judgeByCounts(question, hand, split, wait);
+            } else {
+                tryWait(question, sortedRest, wait);
+            }
             if (wait.answer == kWins) entry.wins[entry.winCount++] = {wait.tile.id, wait.points};
             answer = std::min(answer, wait.answer);
         }
@@ -260,4 +274,110 @@ void CPublicJudge::tryWait(CHECKPARAM& question, std::span<const STONE> sortedRe
     wait.place = static_cast<int>(place);
     wait.answer = judgeHand(tiles, verdict);
     wait.points = verdict.totalPoints;
+}
+
+// Judging by kind counts. The splitting tree takes the lowest tile left into a chow, or else into a pung, and each
+// meld takes the first copies left of its kinds. The winning tile sorts before the other copies of its kind, so it
+// goes into the pair of its kind, or else into the first meld that takes its kind. Only its own id is looked for, so
+// the counts and that place are all that the fans can see of a split.
+
+bool CPublicJudge::countsSuffice(const CHECKPARAM& question, int firstSlot) const {
+    constexpr int kCopyBits = 0xF;
+    const auto ownId = [](const STONE& stone) { return (stone.id & kCopyBits) != (kKindTable[0].id & kCopyBits); };
+    const auto natural = [&](const STONE& stone) { return ownId(stone) && !IsHun(stone); };
+    const auto meldOwnIds = [&](const STONEGROUP& meld) { return std::ranges::all_of(meld.stones, ownId); };
+    return question.stoneCount + kMeldSize * question.groupCount == kFullHandSize &&
+           std::ranges::all_of(stonesOf(question).subspan(firstSlot), natural) &&
+           std::ranges::all_of(std::span(question.groups, question.groupCount), meldOwnIds);
+}
+
+void CPublicJudge::countByKind(std::span<const STONE> stones, int* counts) {
+    std::fill_n(counts, kKindCount, 0);
+    for (const STONE& stone : stones) ++counts[GetValue(stone)];
+}
+
+void CPublicJudge::judgeByCounts(CHECKPARAM& question, Counts& hand, HURESULT& split, Wait& wait) {
+    if (wait.place != Wait::kUntried) return;
+    wait.place = 0;
+    question.stones[0] = wait.tile;
+    const int winning = GetValue(wait.tile);
+    ++hand.counts[winning];
+    hand.kindCount = 0;
+    for (int kind = 0; kind < kKindCount; ++kind) {
+        if (hand.counts[kind] > 0) hand.kinds[hand.kindCount++] = kind;
+    }
+
+    Score score{kIncomplete, 0};
+    if (question.stoneCount == kFullHandSize) scorePairs(hand, score);
+    // Honours make pungs only, so one whose count is not a multiple of three must give the pair.
+    int honourPair = -1;
+    int loose = 0;
+    int suitsLeft[kSuitCount] = {};
+    for (const int kind : std::span(hand.kinds, hand.kindCount)) {
+        const int color = kKindTable[kind].color;
+        if (isSuit(color)) {
+            suitsLeft[color] += hand.counts[kind];
+        } else if (hand.counts[kind] % kMeldSize != 0) {
+            ++loose;
+            honourPair = hand.counts[kind] % kMeldSize == kPairSize ? kind : kKindCount;
+        }
+    }
+    for (const int pair : std::span(hand.kinds, hand.kindCount)) {
+        const int color = kKindTable[pair].color;
+        const bool fits = isSuit(color) ? loose == 0 : loose == 1 && honourPair == pair;
+        const auto suitFits = [&](int suit) { return suitsLeft[suit] % kMeldSize == (suit == color ? kPairSize : 0); };
+        if (hand.counts[pair] < kPairSize || !fits || !suitFits(0) || !suitFits(1) || !suitFits(2)) continue;
+        hand.counts[pair] -= kPairSize;
+        const STONE& tile = kKindTable[pair];
+        split.groups[kPairSlot] = {
+            {{pair == winning ? wait.tile.id : 0, tile.color, tile.what}, {0, tile.color, tile.what}}, kPair};
+        scoreMelds(hand, {0, question.groupCount, pair == winning}, split, score);
+        hand.counts[pair] += kPairSize;
+    }
+    --hand.counts[winning];
+    wait.answer = score.answer;
+    wait.points = score.points;
+}
+
+void CPublicJudge::scorePairs(const Counts& hand, Score& score) {
+    int pairs = 0;
+    for (const int kind : std::span(hand.kinds, hand.kindCount)) {
+        pairs += hand.counts[kind] <= kCopies ? hand.counts[kind] / 2 : 0;
+    }
+    if (pairs < kSevenPairs) return;
+    HURESULT verdict;
+    startVerdict(*currentParam_, verdict);
+    verdict.winForm = kSevenPairsForm;
+    verdict.groupCount = kFullHandSize;
+    STONE* next = verdict.hand;
+    for (const int kind : std::span(hand.kinds, hand.kindCount))
+        next = std::fill_n(next, hand.counts[kind], kKindTable[kind]);
+    score.keep(verdict, scorePlanned(verdict));
+}
+
+void CPublicJudge::scoreMelds(Counts& hand, MeldPlace at, HURESULT& split, Score& score) {
+    int* const counts = hand.counts;
+    while (at.kind < hand.kindCount && counts[hand.kinds[at.kind]] == 0) ++at.kind;
+    if (at.kind == hand.kindCount) {
+        score.keep(split, scorePlanned(split));
+        return;
+    }
+    const int kind = hand.kinds[at.kind];
+    const STONE& lowest = kKindTable[kind];
+    const int winningKind = GetValue(currentParam_->stones[0]);
+    STONEGROUP& meld = split.groups[at.slot];
+    const auto form = [&](GroupType type, int step) {
+        meld = {{}, type};
+        const int place = step == 0 ? 0 : winningKind - kind;
+        const bool takes = !at.placed && place >= 0 && place < kMeldSize && (step > 0 || winningKind == kind);
+        for (int i = 0; i < kMeldSize; ++i) {
+            meld.stones[i] = {takes && i == place ? winningId() : 0, lowest.color, lowest.what + i * step};
+            --counts[kind + i * step];
+        }
+        scoreMelds(hand, {at.kind, at.slot + 1, at.placed || takes}, split, score);
+        for (int i = 0; i < kMeldSize; ++i) ++counts[kind + i * step];
+    };
+    const bool chow = isSuit(lowest.color) && lowest.what < kChowHeads && counts[kind + 1] > 0 && counts[kind + 2] > 0;
+    if (chow) form(kChow, 1);
+    if (counts[kind] >= kMeldSize) form(kPung, 0);
 }
