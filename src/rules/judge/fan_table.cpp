@@ -170,12 +170,24 @@ int CPublicJudge::EnumerateFans(HURESULT& verdict) {
 
 void CPublicJudge::planFans(const HURESULT& verdict) {
     static_assert(std::size(kFanRules) <= kMaxPlannedFans);
+    const CHECKPARAM& question = *currentParam_;
+    Circumstances now{verdict.winFlags,
+                      question.winFlags,
+                      question.groupCount,
+                      {question.exposedKongCount, question.concealedKongCount, question.addedKongCount},
+                      {question.flowerCount}};
+    for (int flower = 0; flower < std::clamp(question.flowerCount, 0, kFlowerSlots); ++flower) {
+        now.flowers[flower + 1] = question.flowers[flower].color;
+    }
+    if (now == planFor_) return;
+    planFor_ = now;
     planned_ = 0;
-    for (int rule = 0; rule < static_cast<int>(std::size(kFanRules)); ++rule) {
-        const FanRule& row = kFanRules[rule];
+    for (const FanRule& row : kFanRules) {
         const bool shared = kByCircumstance.has(row.fan);
         const int hits = shared ? (this->*row.check)(verdict) : PlannedFan::kEachSplit;
-        if (!shared || hits > 0) plan_[planned_++] = {rule, hits};
+        FanSet closes = row.excludes;
+        closes.add(row.scoredAs);
+        if (!shared || hits > 0) plan_[planned_++] = {row.check, row.needs, closes, entryOf(row.scoredAs), hits};
     }
 }
 
@@ -186,14 +198,12 @@ int CPublicJudge::scorePlanned(HURESULT& verdict) {
 
     FanSet closed;
     for (const PlannedFan& planned : std::span(plan_, planned_)) {
-        const FanRule& rule = kFanRules[planned.rule];
-        if (closed.overlaps(rule.needs)) continue;
-        const int hits = planned.hits == PlannedFan::kEachSplit ? (this->*rule.check)(verdict) : planned.hits;
+        if (closed.overlaps(planned.needs)) continue;
+        const int hits = planned.hits == PlannedFan::kEachSplit ? (this->*planned.check)(verdict) : planned.hits;
         if (hits <= 0) continue;
-        verdict.fanHits[entryOf(rule.scoredAs)] = hits;
-        verdict.totalPoints += hits * fanTable[entryOf(rule.scoredAs)].points;
-        closed.add(rule.scoredAs);
-        closed.add(rule.excludes);
+        verdict.fanHits[planned.entry] = hits;
+        verdict.totalPoints += hits * fanTable[planned.entry].points;
+        closed.add(planned.closes);
     }
     multiplier = verdict.fanHits[entryOf(SelfDrawn)] > 0 ? 2 : 1;
     return verdict.totalPoints > 0 ? kWins : kCompleteWithoutPoints;

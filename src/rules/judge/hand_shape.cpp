@@ -39,23 +39,28 @@ bool honoursSplitAroundPair(std::uint64_t counts) {
 /// what is left may give the one pair, and then starts as many chows as pungs cannot take, since three chows from one
 /// rank are also three pungs. Such a state is a number of chows waiting for this rank and the next, a number waiting
 /// for this rank only, and whether the pair is taken: 18 states. The automaton below follows all of them at once.
+///
+/// Read backwards from the top rank, the same states tell from where the ranks above lead to the end: the sets of
+/// states from which the rest splits.
 class SuitAutomaton {
 public:
-    /// Enough for the sets of states that the counts can reach.
-    static constexpr int kCapacity = 80;
+    /// Enough for the sets of states that the counts can reach, either way.
+    static constexpr int kCapacity = 160;
     /// Counts from 6 on behave alike in steps of three.
     static constexpr int kColumns = 9;
     static constexpr int kDead = 0;
 
-    constexpr SuitAutomaton() {
+    constexpr explicit SuitAutomaton(bool backwards) : backwards_(backwards) {
         add(0);
-        add(1U << stateOf(0, 0, false));
-        start_ = 1;
+        starts_[0] = add(backwards ? 1U << stateOf(0, 0, false) : 1U << stateOf(0, 0, false));
+        starts_[1] = add(backwards ? 1U << stateOf(0, 0, true) : 1U << stateOf(0, 0, false));
         for (int set = 0; set < size_; ++set) {
             for (int count = 0; count < kColumns; ++count) {
                 std::uint32_t next = 0;
                 for (int state = 0; state < kStates; ++state) {
-                    if ((members_[set] >> state & 1) != 0) next |= successors(state, count);
+                    const bool reached =
+                        backwards ? (successors(state, count) & members_[set]) != 0 : (members_[set] >> state & 1) != 0;
+                    if (reached) next |= backwards ? 1U << state : successors(state, count);
                 }
                 next_[set][count] = static_cast<std::uint8_t>(add(next));
             }
@@ -63,11 +68,13 @@ public:
     }
 
     constexpr int size() const { return size_; }
-    constexpr int start() const { return start_; }
+    /// Forwards, the start; backwards, the end that takes the pair or not.
+    constexpr int start(bool withPair = false) const { return starts_[withPair ? 1 : 0]; }
     constexpr int step(int set, std::uint64_t count) const {
         const auto column = count < kColumns ? count : kColumns - kMeldSize + (count - kColumns) % kMeldSize;
         return next_[set][column];
     }
+    constexpr std::uint32_t members(int set) const { return members_[set]; }
     /// Whether all chows are finished and the pair is taken as asked.
     constexpr bool accepts(int set, bool withPair) const { return (members_[set] >> stateOf(0, 0, withPair) & 1) != 0; }
 
@@ -97,40 +104,48 @@ private:
         return size_++;
     }
 
+    bool backwards_;
     std::uint32_t members_[kCapacity] = {};
     std::uint8_t next_[kCapacity][kColumns] = {};
     int size_ = 0;
-    int start_ = 0;
+    int starts_[2] = {};
 };
 
-constexpr SuitAutomaton kSuit;
-static_assert(kSuit.size() < SuitAutomaton::kCapacity);
+constexpr SuitAutomaton kSuit(false);
+constexpr SuitAutomaton kSuitEnds(true);
+static_assert(kSuit.size() < SuitAutomaton::kCapacity && kSuitEnds.size() < SuitAutomaton::kCapacity);
 
-/// The set of states after the ranks below `end`.
-int readSuit(std::uint64_t counts, int set, int first, int end) {
-    for (int what = first; what < end && set != SuitAutomaton::kDead; ++what) {
-        set = kSuit.step(set, counts >> what * kRankBits & kRankMask);
-    }
-    return set;
+std::uint64_t countOf(std::uint64_t counts, int what) {
+    return counts >> what * kRankBits & kRankMask;
 }
 
 bool splitsIntoMelds(std::uint64_t counts, bool chowsAllowed, bool withPair = false) {
     if (!chowsAllowed) return withPair ? honoursSplitAroundPair(counts) : honoursSplit(counts);
-    return kSuit.accepts(readSuit(counts, kSuit.start(), 0, kSuitRanks), withPair);
+    if (counts == 0) return !withPair;
+    int set = kSuit.start();
+    for (int what = 0; what < kSuitRanks && set != SuitAutomaton::kDead; ++what)
+        set = kSuit.step(set, countOf(counts, what));
+    return kSuit.accepts(set, withPair);
 }
 
 bool splitsAroundPair(std::uint64_t counts, bool chowsAllowed) {
     return splitsIntoMelds(counts, chowsAllowed, true);
 }
 
-/// The ranks of a suit with one of which more it splits.
+/// The ranks of a suit with one of which more it splits: what leads to a rank from below must meet what leads on
+/// from it to the top.
 std::uint16_t completingSuitRanks(std::uint64_t counts, bool withPair) {
+    int above[kSuitRanks];
+    above[kSuitRanks - 1] = kSuitEnds.start(withPair);
+    for (int what = kSuitRanks - 1; what > 0; --what)
+        above[what - 1] = kSuitEnds.step(above[what], countOf(counts, what));
     std::uint16_t ranks = 0;
     int below = kSuit.start();
     for (int what = 0; what < kSuitRanks && below != SuitAutomaton::kDead; ++what) {
-        const std::uint64_t count = counts >> what * kRankBits & kRankMask;
-        const int set = readSuit(counts, kSuit.step(below, count + 1), what + 1, kSuitRanks);
-        if (kSuit.accepts(set, withPair)) ranks |= static_cast<std::uint16_t>(1U << what);
+        const std::uint64_t count = countOf(counts, what);
+        if ((kSuit.members(kSuit.step(below, count + 1)) & kSuitEnds.members(above[what])) != 0) {
+            ranks |= static_cast<std::uint16_t>(1U << what);
+        }
         below = kSuit.step(below, count);
     }
     return ranks;

@@ -212,8 +212,21 @@ private:
     struct PlannedFan {
         static constexpr int kEachSplit = -1;
 
-        int rule;
+        FanCheck CPublicJudge::*check;
+        rules::FanSet needs;
+        rules::FanSet closes;  ///< The fan as it is scored, and those it excludes.
+        int entry;             ///< Of the fan as it is scored.
         int hits;
+    };
+    /// What the fans of the circumstances look at.
+    struct Circumstances {
+        int verdictFlags;
+        int questionFlags;
+        int groups;
+        int kongs[3];
+        int flowers[rules::kFlowerSlots + 1];
+
+        bool operator==(const Circumstances&) const = default;
     };
     static constexpr int kMaxPlannedFans = 80;
 
@@ -295,4 +308,6 @@ private:
     tagGroupsRelation groupRelation_{};
     PlannedFan plan_[kMaxPlannedFans];
     int planned_ = 0;
+    /// Those of the plan; the flower count first is never -1.
+    Circumstances planFor_{.flowers = {-1}};
 };
