@@ -193,6 +193,27 @@ TEST_F(Judge, AVerdictKeepsTheTilesThatSevenPairsLaidOut) {
     EXPECT_THAT(idsOf(verdict.hand), testing::Each(0)) << "no pairs were laid out";
 }
 
+// The fans of the circumstances are settled once for all splits of a question; the next question, or a verdict with
+// flags of its own, must not find them settled.
+TEST_F(Judge, ScoresTheCircumstancesOfEachQuestionAndVerdict) {
+    const char* hand = "[123m] 456m 789m EEE SS";
+    ASSERT_EQ(checkWin(hand), kWins);
+    EXPECT_EQ(verdict.fanHits[entryOf(Fan::SelfDrawn)], 0);
+    verdict.winFlags |= kSelfDrawn;
+    ASSERT_TRUE(judge.CanWin(question, verdict));
+    EXPECT_EQ(verdict.fanHits[entryOf(Fan::SelfDrawn)], 1);
+    EXPECT_EQ(judge.multiplier, 2);
+
+    question = questionOf(hand, kLastDraw);
+    ASSERT_EQ(judge.CheckWin(question, verdict), kWins);
+    EXPECT_EQ(verdict.fanHits[entryOf(Fan::LastTileDraw)], 1);
+    EXPECT_EQ(verdict.fanHits[entryOf(Fan::SelfDrawn)], 0);
+    question.flowerCount = kKongSize;
+    for (int what = 0; what < kKongSize; ++what) question.flowers[what] = stoneOfId(tileId(kSeasons, what, 1));
+    ASSERT_EQ(judge.CheckWin(question, verdict), kWins);
+    EXPECT_EQ(verdict.fanHits[entryOf(Fan::FourSeasons)], 1);
+}
+
 TEST_F(Judge, ListsTheWaitsOfEachDiscard) {
     EXPECT_THAT(waits("123m 456m 789m EE 23m R"), ElementsAre(Pair("R", "147m")));
     EXPECT_THAT(waits("[123m] [456m] [789m] EEE S W"), ElementsAre(Pair("S", "W"), Pair("W", "S")));
