@@ -184,28 +184,24 @@ private:
         int points;
     };
 
-    /// The best answer and points of the splits judged so far.
-    struct Score {
-        int answer;
-        int points;
+    /// A sorted hand of natural tiles by kind: where each kind's copies begin, how many there are, and how many a
+    /// split has left.
+    struct KindRuns {
+        explicit KindRuns(const Tiles& tiles);
+        /// The first copy left.
+        STONE take(const Tiles& tiles, int kind);
+        /// Whether the counts allow melds around a pair of that kind.
+        bool mayPair(int pair) const;
 
-        void keep(const HURESULT& scored, int scoredAnswer) {
-            answer = std::min(answer, scoredAnswer);
-            points = std::max(points, scored.totalPoints);
-        }
-    };
-    /// A hand by kind counts, and the kinds that it holds in order.
-    struct Counts {
-        int counts[rules::kKindCount];
         int kinds[rules::kFullHandSize];
-        int kindCount;
-    };
-    /// Where the next meld of a split by counts goes: from which kind on, into which group, and whether the winning
-    /// tile is placed already.
-    struct MeldPlace {
-        int kind;  ///< In the hand's kinds.
-        int slot;
-        bool placed;
+        int kindCount = 0;
+        int first[rules::kKindCount];
+        int copies[rules::kKindCount];
+        int left[rules::kKindCount] = {};
+        int suitTiles[rules::kSuitCount] = {};
+        /// The honours whose count is not a multiple of three, and the last of them.
+        int looseHonours = 0;
+        int looseHonour = 0;
     };
 
     /// A fan to look for in each split of a question, and its hits when it looks only at the question.
@@ -248,15 +244,15 @@ private:
     std::span<Wait> possibleWaits(std::span<const STONE> held, Wait* storage) const;
     static Tiles withTile(std::span<const STONE> sorted, const STONE& tile);
     /// `sortedRest` holds the other tiles in order, or nothing when one is wild.
-    void tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, Wait& wait);
-    /// Whether the kind counts tell a ready hand's verdicts: no wild tiles, fourteen tiles with the melds, and no tile
-    /// whose id could be taken for the winning one's.
-    bool countsSuffice(const CHECKPARAM& question, int firstSlot) const;
-    static void countByKind(std::span<const STONE> stones, int* counts);
-    /// Judges the tiles held, by their counts, with the wait.
-    void judgeByCounts(CHECKPARAM& question, Counts& hand, HURESULT& split, Wait& wait);
-    void scorePairs(const Counts& hand, Score& score);
-    void scoreMelds(Counts& hand, MeldPlace at, HURESULT& split, Score& score);
+    /// With `split`, the tiles are all natural and the wait is judged by kinds in that verdict.
+    void tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, HURESULT* split, Wait& wait);
+    bool allNatural(const Tiles& tiles) const;
+    /// Calls `leaf` for each split of the tiles, with its melds and pair in `trial`, as the splitting tree finds them.
+    template <class Leaf>
+    void splitByKinds(const Tiles& tiles, KindRuns& runs, int exposed, HURESULT& trial, Leaf leaf);
+    template <class Leaf>
+    void formMelds(const Tiles& tiles, KindRuns& runs, int at, int slot, HURESULT& trial, Leaf& leaf);
+    void scoreByKinds(const Tiles& tiles, HURESULT& split, Wait& wait);
 
     // What the checks and the details read of the verdict being scored. Whatever is out of range counts 0.
 

@@ -126,6 +126,11 @@ int CPublicJudge::CheckNormal(const Tiles& tiles, int exposed, const STONE* hand
     std::copy_n(hand, kFullHandSize, trial.hand);
 
     int answer = kIncomplete;
+    if (allNatural(tiles)) {
+        KindRuns runs(tiles);
+        splitByKinds(tiles, runs, exposed, trial, [&] { answer = std::min(answer, keepIfBetter(trial, best)); });
+        return answer;
+    }
     PairCandidate pairs[kFullHandSize];
     CQuadrantTree tree;
     const HandShape shape(std::span(tiles.stones, tiles.naturals));
@@ -201,10 +206,10 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
     STONE sorted[kFullHandSize];
     std::ranges::copy(stonesOf(question), sorted);
     STONE rest[kFullHandSize];
-    const bool byCounts = countsSuffice(question, firstSlot);
-    Counts hand;
+    const bool natural = std::ranges::none_of(stonesOf(question).subspan(firstSlot),
+                                              [this](const STONE& stone) { return IsHun(stone); });
     HURESULT split;
-    if (byCounts) {
+    if (natural) {
         startVerdict(question, split);
         split.groupCount = kWinningGroups;
         planFans(split);
@@ -221,13 +226,8 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
 
         tagCallInfo entry{discard.id};
         const std::span<const STONE> sortedRest(rest, anyWild ? 0 : question.stoneCount - 1);
-        if (newKind && byCounts) countByKind(stonesOf(question).subspan(1), hand.counts);
         for (Wait& wait : waits) {
-            if (byCounts) {
-                judgeByCounts(question, hand, split, wait);
-            } else {
-                tryWait(question, sortedRest, wait);
-            }
+            tryWait(question, sortedRest, natural ? &split : nullptr, wait);
             if (wait.answer == kWins) entry.wins[entry.winCount++] = {wait.tile.id, wait.points};
             answer = std::min(answer, wait.answer);
         }
@@ -265,119 +265,130 @@ CPublicJudge::Tiles CPublicJudge::withTile(std::span<const STONE> sorted, const 
 }
 
 /// After discarding another copy of the same kind, the verdict differs only if the winning tile sorts elsewhere.
-void CPublicJudge::tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, Wait& wait) {
+void CPublicJudge::tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, HURESULT* split, Wait& wait) {
     question.stones[0] = wait.tile;
     const Tiles tiles = sortedRest.empty() ? sortedHand(question) : withTile(sortedRest, wait.tile);
     const auto place = std::ranges::find(tiles.stones, wait.tile.id, &STONE::id) - tiles.stones;
     if (place == wait.place) return;
-    HURESULT verdict;
     wait.place = static_cast<int>(place);
+    if (split != nullptr && !sortedRest.empty()) {
+        scoreByKinds(tiles, *split, wait);
+        return;
+    }
+    HURESULT verdict;
     wait.answer = judgeHand(tiles, verdict);
     wait.points = verdict.totalPoints;
 }
 
-// Judging by kind counts. The splitting tree takes the lowest tile left into a chow, or else into a pung, and each
-// meld takes the first copies left of its kinds. The winning tile sorts before the other copies of its kind, so it
-// goes into the pair of its kind, or else into the first meld that takes its kind. Only its own id is looked for, so
-// the counts and that place are all that the fans can see of a split.
+// Splitting by kinds. Without wild tiles the splitting tree takes the lowest tile left into a chow, or else into a
+// pung, and each meld takes the first copies left of its kinds. The same splits come from the counts of the kinds, in
+// the same order and with the same stones, at a fraction of the cost.
 
-bool CPublicJudge::countsSuffice(const CHECKPARAM& question, int firstSlot) const {
-    constexpr int kCopyBits = 0xF;
-    const auto ownId = [](const STONE& stone) { return (stone.id & kCopyBits) != (kKindTable[0].id & kCopyBits); };
-    const auto natural = [&](const STONE& stone) { return ownId(stone) && !IsHun(stone); };
-    const auto meldOwnIds = [&](const STONEGROUP& meld) { return std::ranges::all_of(meld.stones, ownId); };
-    return question.stoneCount + kMeldSize * question.groupCount == kFullHandSize &&
-           std::ranges::all_of(stonesOf(question).subspan(firstSlot), natural) &&
-           std::ranges::all_of(std::span(question.groups, question.groupCount), meldOwnIds);
+bool CPublicJudge::allNatural(const Tiles& tiles) const {
+    return tiles.wilds == 0 && std::none_of(tiles.stones, tiles.stones + tiles.naturals,
+                                            [this](const STONE& stone) { return IsHun(stone); });
 }
 
-void CPublicJudge::countByKind(std::span<const STONE> stones, int* counts) {
-    std::fill_n(counts, kKindCount, 0);
-    for (const STONE& stone : stones) ++counts[GetValue(stone)];
-}
-
-void CPublicJudge::judgeByCounts(CHECKPARAM& question, Counts& hand, HURESULT& split, Wait& wait) {
-    if (wait.place != Wait::kUntried) return;
-    wait.place = 0;
-    question.stones[0] = wait.tile;
-    const int winning = GetValue(wait.tile);
-    ++hand.counts[winning];
-    hand.kindCount = 0;
-    for (int kind = 0; kind < kKindCount; ++kind) {
-        if (hand.counts[kind] > 0) hand.kinds[hand.kindCount++] = kind;
+CPublicJudge::KindRuns::KindRuns(const Tiles& tiles) {
+    for (int i = 0; i < tiles.naturals; ++i) {
+        const int kind = GetValue(tiles.stones[i]);
+        if (kindCount == 0 || kinds[kindCount - 1] != kind) {
+            kinds[kindCount++] = kind;
+            first[kind] = i;
+            copies[kind] = 0;
+        }
+        ++copies[kind];
     }
-
-    Score score{kIncomplete, 0};
-    if (question.stoneCount == kFullHandSize) scorePairs(hand, score);
-    // Honours make pungs only, so one whose count is not a multiple of three must give the pair.
-    int honourPair = -1;
-    int loose = 0;
-    int suitsLeft[kSuitCount] = {};
-    for (const int kind : std::span(hand.kinds, hand.kindCount)) {
+    for (const int kind : std::span(kinds, kindCount)) {
+        left[kind] = copies[kind];
         const int color = kKindTable[kind].color;
         if (isSuit(color)) {
-            suitsLeft[color] += hand.counts[kind];
-        } else if (hand.counts[kind] % kMeldSize != 0) {
-            ++loose;
-            honourPair = hand.counts[kind] % kMeldSize == kPairSize ? kind : kKindCount;
+            suitTiles[color] += copies[kind];
+        } else if (copies[kind] % kMeldSize != 0) {
+            ++looseHonours;
+            looseHonour = kind;
         }
     }
-    for (const int pair : std::span(hand.kinds, hand.kindCount)) {
-        const int color = kKindTable[pair].color;
-        const bool fits = isSuit(color) ? loose == 0 : loose == 1 && honourPair == pair;
-        const auto suitFits = [&](int suit) { return suitsLeft[suit] % kMeldSize == (suit == color ? kPairSize : 0); };
-        if (hand.counts[pair] < kPairSize || !fits || !suitFits(0) || !suitFits(1) || !suitFits(2)) continue;
-        hand.counts[pair] -= kPairSize;
-        const STONE& tile = kKindTable[pair];
-        split.groups[kPairSlot] = {
-            {{pair == winning ? wait.tile.id : 0, tile.color, tile.what}, {0, tile.color, tile.what}}, kPair};
-        scoreMelds(hand, {0, question.groupCount, pair == winning}, split, score);
-        hand.counts[pair] += kPairSize;
-    }
-    --hand.counts[winning];
-    wait.answer = score.answer;
-    wait.points = score.points;
 }
 
-void CPublicJudge::scorePairs(const Counts& hand, Score& score) {
-    int pairs = 0;
-    for (const int kind : std::span(hand.kinds, hand.kindCount)) {
-        pairs += hand.counts[kind] <= kCopies ? hand.counts[kind] / 2 : 0;
-    }
-    if (pairs < kSevenPairs) return;
-    HURESULT verdict;
-    startVerdict(*currentParam_, verdict);
-    verdict.winForm = kSevenPairsForm;
-    verdict.groupCount = kFullHandSize;
-    STONE* next = verdict.hand;
-    for (const int kind : std::span(hand.kinds, hand.kindCount))
-        next = std::fill_n(next, hand.counts[kind], kKindTable[kind]);
-    score.keep(verdict, scorePlanned(verdict));
+STONE CPublicJudge::KindRuns::take(const Tiles& tiles, int kind) {
+    return tiles.stones[first[kind] + copies[kind] - left[kind]--];
 }
 
-void CPublicJudge::scoreMelds(Counts& hand, MeldPlace at, HURESULT& split, Score& score) {
-    int* const counts = hand.counts;
-    while (at.kind < hand.kindCount && counts[hand.kinds[at.kind]] == 0) ++at.kind;
-    if (at.kind == hand.kindCount) {
-        score.keep(split, scorePlanned(split));
+/// Honours make pungs only, so one whose count is not a multiple of three must give the pair, and a suit must hold
+/// the pair when its count leaves two.
+bool CPublicJudge::KindRuns::mayPair(int pair) const {
+    const int color = kKindTable[pair].color;
+    const bool honour = !isSuit(color);
+    if (honour ? looseHonours != 1 || looseHonour != pair || copies[pair] % kMeldSize != kPairSize
+               : looseHonours != 0) {
+        return false;
+    }
+    for (int suit = 0; suit < kSuitCount; ++suit) {
+        if (suitTiles[suit] % kMeldSize != (suit == color ? kPairSize : 0)) return false;
+    }
+    return true;
+}
+
+template <class Leaf>
+void CPublicJudge::splitByKinds(const Tiles& tiles, KindRuns& runs, int exposed, HURESULT& trial, Leaf leaf) {
+    // The splitting tree writes the pair after the melds, and the meld made last first.
+    const int pairSlot = exposed + (tiles.naturals - kPairSize) / kMeldSize;
+    for (const int pair : std::span(runs.kinds, runs.kindCount)) {
+        if (runs.copies[pair] < kPairSize || !runs.mayPair(pair)) continue;
+        trial.groups[pairSlot] = {{runs.take(tiles, pair), runs.take(tiles, pair)}, kPair};
+        formMelds(tiles, runs, 0, pairSlot - 1, trial, leaf);
+        runs.left[pair] += kPairSize;
+    }
+}
+
+template <class Leaf>
+void CPublicJudge::formMelds(const Tiles& tiles, KindRuns& runs, int at, int slot, HURESULT& trial, Leaf& leaf) {
+    while (at < runs.kindCount && runs.left[runs.kinds[at]] == 0) ++at;
+    if (at == runs.kindCount) {
+        leaf();
         return;
     }
-    const int kind = hand.kinds[at.kind];
+    const int kind = runs.kinds[at];
     const STONE& lowest = kKindTable[kind];
-    const int winningKind = GetValue(currentParam_->stones[0]);
-    STONEGROUP& meld = split.groups[at.slot];
-    const auto form = [&](GroupType type, int step) {
-        meld = {{}, type};
-        const int place = step == 0 ? 0 : winningKind - kind;
-        const bool takes = !at.placed && place >= 0 && place < kMeldSize && (step > 0 || winningKind == kind);
-        for (int i = 0; i < kMeldSize; ++i) {
-            meld.stones[i] = {takes && i == place ? winningId() : 0, lowest.color, lowest.what + i * step};
-            --counts[kind + i * step];
-        }
-        scoreMelds(hand, {at.kind, at.slot + 1, at.placed || takes}, split, score);
-        for (int i = 0; i < kMeldSize; ++i) ++counts[kind + i * step];
+    STONEGROUP& meld = trial.groups[slot];
+    const int* left = runs.left;
+    if (isSuit(lowest.color) && lowest.what < kChowHeads && left[kind + 1] > 0 && left[kind + 2] > 0) {
+        meld = {{runs.take(tiles, kind), runs.take(tiles, kind + 1), runs.take(tiles, kind + 2)}, kChow};
+        formMelds(tiles, runs, at, slot - 1, trial, leaf);
+        for (int i = 0; i < kMeldSize; ++i) ++runs.left[kind + i];
+    }
+    if (left[kind] >= kMeldSize) {
+        meld = {{runs.take(tiles, kind), runs.take(tiles, kind), runs.take(tiles, kind)}, kPung};
+        formMelds(tiles, runs, at, slot - 1, trial, leaf);
+        runs.left[kind] += kMeldSize;
+    }
+}
+
+/// Judges a hand of natural tiles as judgeHand would, for the answer and the points only.
+void CPublicJudge::scoreByKinds(const Tiles& tiles, HURESULT& split, Wait& wait) {
+    KindRuns runs(tiles);
+    int answer = kIncomplete;
+    int points = 0;
+    const auto keep = [&](HURESULT& verdict) {
+        answer = std::min(answer, scorePlanned(verdict));
+        points = std::max(points, verdict.totalPoints);
     };
-    const bool chow = isSuit(lowest.color) && lowest.what < kChowHeads && counts[kind + 1] > 0 && counts[kind + 2] > 0;
-    if (chow) form(kChow, 1);
-    if (counts[kind] >= kMeldSize) form(kPung, 0);
+    if (tiles.naturals == kFullHandSize) {
+        int pairs = 0;
+        for (const int kind : std::span(runs.kinds, runs.kindCount)) {
+            pairs += runs.copies[kind] <= kCopies ? runs.copies[kind] / 2 : 0;
+        }
+        if (pairs >= kSevenPairs) {
+            HURESULT verdict;
+            startVerdict(*currentParam_, verdict);
+            verdict.winForm = kSevenPairsForm;
+            verdict.groupCount = kFullHandSize;
+            std::copy(tiles.stones, tiles.stones + kFullHandSize, verdict.hand);
+            keep(verdict);
+        }
+    }
+    splitByKinds(tiles, runs, currentParam_->groupCount, split, [&] { keep(split); });
+    wait.answer = answer;
+    wait.points = points;
 }
