@@ -165,6 +165,56 @@ TEST_F(Judge, FindsEveryCompleteHandOfTheSet) {
     EXPECT_EQ(normal, 127'240);
 }
 
+// Natural hands are split by the counts of their kinds; the verdict must be the one that the splitting tree gives: the
+// first of its splits that scores best, with the same stones in the same places.
+TEST_F(Judge, SplitsANaturalHandAsTheTreeDoes) {
+    std::mt19937 random(11);
+    int compared = 0;
+    while (compared < 3000) {
+        std::vector<int> kinds(2, static_cast<int>(random() % kSetKinds));
+        for (int meld = 0; meld < kWinningGroups - 1; ++meld) {
+            const int shape = static_cast<int>(random() % (kSetKinds + kChowHeads));
+            for (int i = 0; i < kMeldSize; ++i) kinds.push_back(shape < kSetKinds ? shape : shape - kSetKinds + i);
+        }
+        std::ranges::shuffle(kinds, random);
+        std::vector<int> ids;
+        KindCounts copies{};
+        for (int kind : kinds) ids.push_back(idOfKind(kind, ++copies[kind]));
+        if (std::ranges::max(copies) > kCopies) continue;
+        question = questionOf(textOf(ids), random() % 2 == 0 ? kSelfDrawn : 0);
+        if (judge.CheckWin(question, verdict) != kWins || verdict.winForm != kNormalForm) continue;
+
+        STONE sorted[kFullHandSize];
+        std::ranges::copy(question.stones, sorted);
+        judge.Sort(sorted, kFullHandSize);
+        HURESULT best{};
+        for (int first = 0; first + 1 < kFullHandSize; ++first) {
+            if (!CPublicJudge::IsSameStone(sorted[first], sorted[first + 1]) ||
+                (first > 0 && CPublicJudge::IsSameStone(sorted[first - 1], sorted[first]))) {
+                continue;
+            }
+            std::vector<STONE> rest(sorted, sorted + kFullHandSize);
+            rest.erase(rest.begin() + first, rest.begin() + first + 2);
+            CQuadrantTree tree;
+            tree.Create({{sorted[first], sorted[first + 1]}, kPair}, rest, kFullHandSize - kPairSize);
+            for (int leaf = 0; leaf < tree.leafCount(); ++leaf) {
+                HURESULT trial = verdict;
+                tree.GetPath(leaf, trial.groups);
+                judge.EnumerateFans(trial);
+                if (trial.totalPoints > best.totalPoints) best = trial;
+            }
+        }
+        ASSERT_EQ(best.totalPoints, verdict.totalPoints) << textOf(ids);
+        for (int group = 0; group < kWinningGroups; ++group) {
+            const auto idsIn = [](const STONEGROUP& meld) {
+                return std::vector<int>{meld.stones[0].id, meld.stones[1].id, meld.stones[2].id, meld.type};
+            };
+            ASSERT_EQ(idsIn(best.groups[group]), idsIn(verdict.groups[group])) << textOf(ids) << " group " << group;
+        }
+        ++compared;
+    }
+}
+
 TEST_F(Judge, TellsWinsFromPointlessAndIncompleteHands) {
     EXPECT_EQ(checkWin("[123m] [456p] [789s] SS 34m 5m"), kCompleteWithoutPoints);
     EXPECT_EQ(checkWin("123m 456m 789m EEE S W"), kIncomplete);
