@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -304,6 +303,6 @@ private:
     tagGroupsRelation groupRelation_{};
     PlannedFan plan_[kMaxPlannedFans];
     int planned_ = 0;
-    /// Those of the plan; the flower count first is never -1.
+    /// What the plan was made for; at first nothing, since no question has -1 flowers.
     Circumstances planFor_{.flowers = {-1}};
 };
