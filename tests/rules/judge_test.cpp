@@ -1,8 +1,11 @@
 #include <functional>
 #include <map>
+#include <random>
 
 #include <gmock/gmock.h>
 
+#include "rules/judge/hand_shape.h"
+#include "rules/judge/kind_table.h"
 #include "rules/judge/quadrant_tree.h"
 #include "support/hands/hands.h"
 
@@ -89,6 +92,64 @@ bool splitsNormally(const CHECKPARAM& sorted) {
     return false;
 }
 
+/// Whether counts of one suit split into melds, and a pair if asked, trying every way.
+bool splitsByTrial(std::array<int, kSuitRanks> counts, bool pair) {
+    const auto first = std::ranges::find_if(counts, [](int count) { return count > 0; });
+    if (first == counts.end()) return !pair;
+    const auto what = first - counts.begin();
+    const auto tryWith = [&](auto take, auto again) {
+        const bool fits = take(-1) && again();
+        take(1);
+        return fits;
+    };
+    const auto pung = [&](int sign) { return (counts[what] += sign * kMeldSize) >= 0; };
+    const auto twins = [&](int sign) { return (counts[what] += sign * kPairSize) >= 0; };
+    const auto chow = [&](int sign) {
+        if (what + 2 >= kSuitRanks) return false;
+        for (int i = 0; i < kMeldSize; ++i) counts[what + i] += sign;
+        return counts[what + 1] >= 0 && counts[what + 2] >= 0;
+    };
+    return tryWith(pung, [&] { return splitsByTrial(counts, pair); }) ||
+           tryWith(chow, [&] { return splitsByTrial(counts, pair); }) ||
+           (pair && tryWith(twins, [&] { return splitsByTrial(counts, false); }));
+}
+
+TEST(HandShape, FindsTheCharactersThatCompleteEveryHandOfCharacters) {
+    std::array<int, kSuitRanks> counts{};
+    long hands = 0;
+    int size = 0;
+    const std::function<void(int, int)> choose = [&](int what, int left) {
+        if (what == kSuitRanks) {
+            if (left > 0) return;
+            // Melds alone need the pair elsewhere.
+            const bool withPair = size % kMeldSize == 1;
+            std::vector<STONE> stones(withPair ? 0 : kPairSize, STONE{0, kWinds, 0});
+            int odd = 0;
+            for (int rank = 0; rank < kSuitRanks; ++rank) {
+                stones.insert(stones.end(), counts[rank], STONE{0, kCharacters, rank});
+                odd += counts[rank] % 2;
+            }
+            const std::uint16_t found = HandShape(stones).completingRanks()[kCharacters];
+            for (int rank = 0; rank < kSuitRanks; ++rank) {
+                ++counts[rank];
+                const bool asPairs = odd == 1 && counts[rank] % 2 == 0;
+                const bool completes = asPairs || splitsByTrial(counts, withPair);
+                --counts[rank];
+                ASSERT_EQ((found >> rank & 1) != 0, completes) << testing::PrintToString(counts) << " and " << rank + 1;
+            }
+            ++hands;
+            return;
+        }
+        for (int count = 0; count <= std::min(kCopies, left); ++count) {
+            counts[what] = count;
+            choose(what + 1, left - count);
+        }
+        counts[what] = 0;
+    };
+    for (size = 1; size < kFullHandSize; ++size) choose(0, size);
+    EXPECT_GT(hands, 100'000);
+}
+
 TEST_F(Judge, FindsEveryCompleteHandOfTheSet) {
     long all = 0;
     long complete = 0;
@@ -104,6 +165,56 @@ TEST_F(Judge, FindsEveryCompleteHandOfTheSet) {
     EXPECT_EQ(normal, 127'240);
 }
 
+// Natural hands are split by the counts of their kinds; the verdict must be the one that the splitting tree gives: the
+// first of its splits that scores best, with the same stones in the same places.
+TEST_F(Judge, SplitsANaturalHandAsTheTreeDoes) {
+    std::mt19937 random(11);
+    int compared = 0;
+    while (compared < 3000) {
+        std::vector<int> kinds(2, static_cast<int>(random() % kSetKinds));
+        for (int meld = 0; meld < kWinningGroups - 1; ++meld) {
+            const int shape = static_cast<int>(random() % (kSetKinds + kChowHeads));
+            for (int i = 0; i < kMeldSize; ++i) kinds.push_back(shape < kSetKinds ? shape : shape - kSetKinds + i);
+        }
+        std::ranges::shuffle(kinds, random);
+        std::vector<int> ids;
+        KindCounts copies{};
+        for (int kind : kinds) ids.push_back(idOfKind(kind, ++copies[kind]));
+        if (std::ranges::max(copies) > kCopies) continue;
+        question = questionOf(textOf(ids), random() % 2 == 0 ? kSelfDrawn : 0);
+        if (judge.CheckWin(question, verdict) != kWins || verdict.winForm != kNormalForm) continue;
+
+        STONE sorted[kFullHandSize];
+        std::ranges::copy(question.stones, sorted);
+        judge.Sort(sorted, kFullHandSize);
+        HURESULT best{};
+        for (int first = 0; first + 1 < kFullHandSize; ++first) {
+            if (!CPublicJudge::IsSameStone(sorted[first], sorted[first + 1]) ||
+                (first > 0 && CPublicJudge::IsSameStone(sorted[first - 1], sorted[first]))) {
+                continue;
+            }
+            std::vector<STONE> rest(sorted, sorted + kFullHandSize);
+            rest.erase(rest.begin() + first, rest.begin() + first + 2);
+            CQuadrantTree tree;
+            tree.Create({{sorted[first], sorted[first + 1]}, kPair}, rest, kFullHandSize - kPairSize);
+            for (int leaf = 0; leaf < tree.leafCount(); ++leaf) {
+                HURESULT trial = verdict;
+                tree.GetPath(leaf, trial.groups);
+                judge.EnumerateFans(trial);
+                if (trial.totalPoints > best.totalPoints) best = trial;
+            }
+        }
+        ASSERT_EQ(best.totalPoints, verdict.totalPoints) << textOf(ids);
+        for (int group = 0; group < kWinningGroups; ++group) {
+            const auto idsIn = [](const STONEGROUP& meld) {
+                return std::vector<int>{meld.stones[0].id, meld.stones[1].id, meld.stones[2].id, meld.type};
+            };
+            ASSERT_EQ(idsIn(best.groups[group]), idsIn(verdict.groups[group])) << textOf(ids) << " group " << group;
+        }
+        ++compared;
+    }
+}
+
 TEST_F(Judge, TellsWinsFromPointlessAndIncompleteHands) {
     EXPECT_EQ(checkWin("[123m] [456p] [789s] SS 34m 5m"), kCompleteWithoutPoints);
     EXPECT_EQ(checkWin("123m 456m 789m EEE S W"), kIncomplete);
@@ -114,6 +225,43 @@ TEST_F(Judge, TellsWinsFromPointlessAndIncompleteHands) {
     EXPECT_EQ(verdict.winFlags, kOneFourAlike << 1);
     judge.Init();
     EXPECT_EQ(checkWin("1111m 5555m EE SS RR"), kCompleteWithoutPoints);
+}
+
+TEST_F(Judge, AVerdictKeepsTheTilesThatSevenPairsLaidOut) {
+    const auto idsOf = [](std::span<const STONE> stones) {
+        std::vector<int> ids;
+        for (const STONE& stone : stones) ids.push_back(stone.id);
+        return ids;
+    };
+    ASSERT_EQ(checkWin("111122223333m EE"), kWins);
+    ASSERT_EQ(verdict.winForm, kNormalForm) << "quadruple chow is worth more than the pairs";
+    EXPECT_THAT(idsOf(verdict.hand), testing::UnorderedElementsAreArray(idsOf(question.stones)));
+    EXPECT_TRUE(
+        std::ranges::is_sorted(verdict.hand, {}, [](const STONE& stone) { return CPublicJudge::GetValue(stone); }));
+
+    ASSERT_EQ(checkWin("[123m] 456m 789m EEE SS"), kWins);
+    EXPECT_THAT(idsOf(verdict.hand), testing::Each(0)) << "no pairs were laid out";
+}
+
+// The fans of the circumstances are settled once for all splits of a question; the next question, or a verdict with
+// flags of its own, must not find them settled.
+TEST_F(Judge, ScoresTheCircumstancesOfEachQuestionAndVerdict) {
+    const char* hand = "[123m] 456m 789m EEE SS";
+    ASSERT_EQ(checkWin(hand), kWins);
+    EXPECT_EQ(verdict.fanHits[entryOf(Fan::SelfDrawn)], 0);
+    verdict.winFlags |= kSelfDrawn;
+    ASSERT_TRUE(judge.CanWin(question, verdict));
+    EXPECT_EQ(verdict.fanHits[entryOf(Fan::SelfDrawn)], 1);
+    EXPECT_EQ(judge.multiplier, 2);
+
+    question = questionOf(hand, kLastDraw);
+    ASSERT_EQ(judge.CheckWin(question, verdict), kWins);
+    EXPECT_EQ(verdict.fanHits[entryOf(Fan::LastTileDraw)], 1);
+    EXPECT_EQ(verdict.fanHits[entryOf(Fan::SelfDrawn)], 0);
+    question.flowerCount = kKongSize;
+    for (int what = 0; what < kKongSize; ++what) question.flowers[what] = stoneOfId(tileId(kSeasons, what, 1));
+    ASSERT_EQ(judge.CheckWin(question, verdict), kWins);
+    EXPECT_EQ(verdict.fanHits[entryOf(Fan::FourSeasons)], 1);
 }
 
 TEST_F(Judge, ListsTheWaitsOfEachDiscard) {
@@ -141,6 +289,60 @@ TEST_F(Judge, EachWaitIsWorthWhatTheWinOnItScores) {
                 won.stones[0] = stoneOfId(win.tileId);
                 judge.CheckWin(won, verdict);
                 EXPECT_EQ(win.points, verdict.totalPoints) << hand << " " << textOf({entry.discardId, win.tileId});
+            }
+        }
+    }
+}
+
+// Ready hands are judged by their counts, wins by splitting the tiles themselves; the two must agree on every wait.
+TEST_F(Judge, EachWaitOfManyReadyHandsWinsWhatItsWinScores) {
+    std::mt19937 random(7);
+    const auto anyKind = [&] { return static_cast<int>(random() % kSetKinds); };
+    for (int hand = 0; hand < 1500; ++hand) {
+        std::vector<int> kinds(2, anyKind());
+        std::string melds;
+        for (int meld = 0; meld < kWinningGroups - 1; ++meld) {
+            const int shape = static_cast<int>(random() % (kSetKinds + kChowHeads));
+            const int rise = shape < kSetKinds ? 0 : 1;
+            const int lowest = shape < kSetKinds ? shape : shape - kSetKinds;
+            std::vector<int> tiles;
+            for (int i = 0; i < kMeldSize; ++i) tiles.push_back(lowest + i * rise);
+            if (random() % 4 == 0) {
+                std::vector<int> ids;
+                for (int kind : tiles) ids.push_back(idOfKind(kind, 1));
+                melds += "[" + textOf(ids) + "] ";
+            } else {
+                kinds.insert(kinds.end(), tiles.begin(), tiles.end());
+            }
+        }
+        kinds.front() = anyKind();
+        std::vector<int> ids;
+        for (int kind : kinds) ids.push_back(idOfKind(kind, 1));
+        const std::string text = melds + textOf(ids);
+        question = questionOf(text.c_str(), random() % 3 == 0 ? kSelfDrawn : 0);
+        if (std::ranges::max(countsOf(text)) > kCopies) continue;
+
+        const CHECKPARAM asked = question;
+        std::vector<tagCallInfo> entries;
+        judge.CheckTing(question, entries);
+        std::map<std::pair<int, int>, int> listed;
+        for (const tagCallInfo& entry : entries) {
+            for (const auto& win : std::span(entry.wins, entry.winCount))
+                listed[{entry.discardId, win.tileId}] = win.points;
+        }
+        for (int slot = 0; slot < asked.stoneCount; ++slot) {
+            for (const STONE& tile : kKindTable) {
+                if (!isSuit(tile.color) && !isHonour(tile.color)) continue;
+                if (isSuit(tile.color) && tile.color != kCharacters) continue;
+                CHECKPARAM won = asked;
+                won.stones[slot] = asked.stones[0];
+                won.stones[0] = tile;
+                const bool wins = judge.CheckWin(won, verdict) == kWins;
+                const auto found = listed.find({asked.stones[slot].id, tile.id});
+                ASSERT_EQ(wins, found != listed.end()) << text << " " << textOf({asked.stones[slot].id, tile.id});
+                if (wins) {
+                    EXPECT_EQ(found->second, verdict.totalPoints) << text;
+                }
             }
         }
     }

@@ -72,20 +72,21 @@ std::vector<int> shuffledKinds(int kinds, std::mt19937& random) {
     return wall;
 }
 
-/// Four random melds and a pair, in random order; with `spoiled`, one tile is exchanged for a random one.
-CHECKPARAM randomHand(std::mt19937& random, bool spoiled) {
+/// Four random melds and a pair of the first so many kinds, in random order; with `spoiled`, one tile is exchanged for
+/// a random one of those kinds.
+CHECKPARAM randomHand(std::mt19937& random, bool spoiled, int kinds = kSetKinds) {
     for (;;) {
-        std::vector<int> kinds(2, static_cast<int>(random() % kSetKinds));
-        while (kinds.size() < kFullHandSize) {
-            const auto meld = static_cast<int>(random() % (kSetKinds + kChowHeads));
-            for (int i = 0; i < kMeldSize; ++i) kinds.push_back(meld < kSetKinds ? meld : meld - kSetKinds + i);
+        std::vector<int> hand(2, static_cast<int>(random() % kinds));
+        while (hand.size() < kFullHandSize) {
+            const auto meld = static_cast<int>(random() % (kinds + kChowHeads));
+            for (int i = 0; i < kMeldSize; ++i) hand.push_back(meld < kinds ? meld : meld - kinds + i);
         }
-        std::ranges::shuffle(kinds, random);
-        if (spoiled) kinds.front() = static_cast<int>(random() % kSetKinds);
+        std::ranges::shuffle(hand, random);
+        if (spoiled) hand.front() = static_cast<int>(random() % kinds);
 
         CHECKPARAM question{};
         KindCounts copies{};
-        for (int kind : kinds) question.stones[question.stoneCount++] = stoneOfId(idOfKind(kind, ++copies[kind]));
+        for (int kind : hand) question.stones[question.stoneCount++] = stoneOfId(idOfKind(kind, ++copies[kind]));
         if (std::ranges::max(copies) <= kCopies) return question;
     }
 }
@@ -104,14 +105,22 @@ void JudgeWinningHand(benchmark::State& state) {
 }
 BENCHMARK(JudgeWinningHand);
 
-void JudgeReadyHand(benchmark::State& state) {
+void judgeReadyHands(benchmark::State& state, CHECKPARAM (*make)(std::mt19937&)) {
     CPublicJudge judge = support::twoPlayerJudge();
     std::vector<tagCallInfo> entries;
-    measure(
-        state, +[](std::mt19937& random) { return randomHand(random, true); },
-        [&](CHECKPARAM question) { benchmark::DoNotOptimize(judge.CheckTing(question, entries)); });
+    measure(state, make, [&](CHECKPARAM question) { benchmark::DoNotOptimize(judge.CheckTing(question, entries)); });
+}
+
+void JudgeReadyHand(benchmark::State& state) {
+    judgeReadyHands(state, [](std::mt19937& random) { return randomHand(random, true); });
 }
 BENCHMARK(JudgeReadyHand);
+
+/// A hand of characters alone has the most waits and the most splits.
+void JudgeReadyHandOfCharacters(benchmark::State& state) {
+    judgeReadyHands(state, [](std::mt19937& random) { return randomHand(random, true, kSuitRanks); });
+}
+BENCHMARK(JudgeReadyHandOfCharacters);
 
 /// One hand an iteration: the deal, a discard by the other seat and a draw. The argument is the number of kinds in
 /// the wall; a hand of characters alone has the most splits.

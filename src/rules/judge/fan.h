@@ -110,6 +110,9 @@ public:
         words_[0] |= other.words_[0];
         words_[1] |= other.words_[1];
     }
+    constexpr bool has(Fan fan) const {
+        return (words_[entryOf(fan) / kWordBits] >> entryOf(fan) % kWordBits & 1) != 0;
+    }
     constexpr bool overlaps(const FanSet& other) const {
         return ((words_[0] & other.words_[0]) | (words_[1] & other.words_[1])) != 0;
     }

@@ -133,6 +133,15 @@ constexpr FanRule kDormantFanRules[] = {
 };
 // clang-format on
 
+/// The fans whose checks look only at the question and at the win flags, which all the splits of a question share.
+constexpr FanSet kByCircumstance = {
+    HeavenlyHand,  EarthlyHand,    HumanHand,      HeavenlyReady, FourKongs,         ThreeKongs,     LastTileDraw,
+    LastTileClaim, ReplacementWin, RobbingTheKong, MeldedHand,    TwoConcealedKongs, FullyConcealed, TwoMeldedKongs,
+    LastCopy,      Reach,          ConcealedHand,  ConcealedKong, MeldedKong,        AddedKong,      FourFlowers,
+    FourSeasons,   DeclaredReady,  Double1,        Double2,       Double3,           Double4,        Double5,
+    Double6,       Double7,        Double8,        SelfDrawn,
+};
+
 void forEachRule(auto visit) {
     std::ranges::for_each(kFanRules, visit);
     std::ranges::for_each(kDormantFanRules, visit);
@@ -155,18 +164,46 @@ void CPublicJudge::SetRule(int rule, bool flag) {
 }
 
 int CPublicJudge::EnumerateFans(HURESULT& verdict) {
+    planFans(verdict);
+    return scorePlanned(verdict);
+}
+
+void CPublicJudge::planFans(const HURESULT& verdict) {
+    static_assert(std::size(kFanRules) <= kMaxPlannedFans);
+    const CHECKPARAM& question = *currentParam_;
+    Circumstances now{verdict.winFlags,
+                      question.winFlags,
+                      question.groupCount,
+                      {question.exposedKongCount, question.concealedKongCount, question.addedKongCount},
+                      {question.flowerCount}};
+    for (int flower = 0; flower < std::clamp(question.flowerCount, 0, kFlowerSlots); ++flower) {
+        now.flowers[flower + 1] = question.flowers[flower].color;
+    }
+    if (now == planFor_) return;
+    planFor_ = now;
+    planned_ = 0;
+    for (const FanRule& row : kFanRules) {
+        const bool shared = kByCircumstance.has(row.fan);
+        const int hits = shared ? (this->*row.check)(verdict) : PlannedFan::kEachSplit;
+        FanSet closes = row.excludes;
+        closes.add(row.scoredAs);
+        if (!shared || hits > 0) plan_[planned_++] = {row.check, row.needs, closes, entryOf(row.scoredAs), hits};
+    }
+}
+
+int CPublicJudge::scorePlanned(HURESULT& verdict) {
     verdict.totalPoints = 0;
     std::ranges::fill(verdict.fanHits, 0);
     GetGroupsInfo(verdict, groupRelation_, fanRelation_);
 
     FanSet closed;
-    for (const FanRule& rule : kFanRules) {
-        const int hits = closed.overlaps(rule.needs) ? 0 : (this->*rule.check)(verdict);
+    for (const PlannedFan& planned : std::span(plan_, planned_)) {
+        if (closed.overlaps(planned.needs)) continue;
+        const int hits = planned.hits == PlannedFan::kEachSplit ? (this->*planned.check)(verdict) : planned.hits;
         if (hits <= 0) continue;
-        verdict.fanHits[entryOf(rule.scoredAs)] = hits;
-        verdict.totalPoints += hits * fanTable[entryOf(rule.scoredAs)].points;
-        closed.add(rule.scoredAs);
-        closed.add(rule.excludes);
+        verdict.fanHits[planned.entry] = hits;
+        verdict.totalPoints += hits * fanTable[planned.entry].points;
+        closed.add(planned.closes);
     }
     multiplier = verdict.fanHits[entryOf(SelfDrawn)] > 0 ? 2 : 1;
     return verdict.totalPoints > 0 ? kWins : kCompleteWithoutPoints;

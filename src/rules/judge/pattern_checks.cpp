@@ -237,7 +237,7 @@ int CPublicJudge::Check1She3BuGao(const HURESULT&) const {
 }
 
 int CPublicJudge::CheckYiBanGao(const HURESULT&) const {
-    return static_cast<int>(std::ranges::count(groupRelation_.chowByHead, 2));
+    return countOf(groupRelation_.chowByHead, 2);
 }
 
 int CPublicJudge::CheckLian6(const HURESULT&) const {

@@ -45,6 +45,22 @@ void CPublicJudge::SetHun(int id, int) {
 void CPublicJudge::Sort(STONE* stones, int count) const {
     if (count > 0 && IsHun(stones[0])) std::rotate(stones, stones + 1, stones + count);
     const bool anyWild = count > 0 && holdsWild({stones, stones + count});
+    if (!anyWild && count <= kFullHandSize) {
+        // The same swaps, with the keys at hand.
+        int keys[kFullHandSize];
+        std::transform(stones, stones + count, keys, sortKey);
+        for (int last = count - 1; last > 0; --last) {
+            int greatest = last;
+            int greatestKey = std::max(keys[last], -1);
+            for (int i = last - 1; i >= 0; --i) {
+                greatest = keys[i] > greatestKey ? i : greatest;
+                greatestKey = std::max(keys[i], greatestKey);
+            }
+            std::swap(keys[greatest], keys[last]);
+            std::swap(stones[greatest], stones[last]);
+        }
+        return;
+    }
     for (int last = count - 1; last > 0; --last) {
         int greatest = last;
         int greatestKey = -1;

@@ -183,15 +183,59 @@ private:
         int points;
     };
 
+    /// A sorted hand of natural tiles by kind: where each kind's copies begin, how many there are, and how many a
+    /// split has left.
+    struct KindRuns {
+        explicit KindRuns(const Tiles& tiles);
+        /// The first copy left.
+        STONE take(const Tiles& tiles, int kind);
+        /// Whether the counts allow melds around a pair of that kind.
+        bool mayPair(int pair) const;
+
+        int kinds[rules::kFullHandSize];
+        int kindCount = 0;
+        int first[rules::kKindCount];
+        int copies[rules::kKindCount];
+        int left[rules::kKindCount] = {};
+        int suitTiles[rules::kSuitCount] = {};
+        /// The honours whose count is not a multiple of three, and the last of them.
+        int looseHonours = 0;
+        int looseHonour = 0;
+    };
+
+    /// A fan to look for in each split of a question, and its hits when it looks only at the question.
+    struct PlannedFan {
+        static constexpr int kEachSplit = -1;
+
+        FanCheck CPublicJudge::*check;
+        rules::FanSet needs;
+        rules::FanSet closes;  ///< The fan as it is scored, and those it excludes.
+        int entry;             ///< Of the fan as it is scored.
+        int hits;
+    };
+    /// What the fans of the circumstances look at.
+    struct Circumstances {
+        int verdictFlags;
+        int questionFlags;
+        int groups;
+        int kongs[3];
+        int flowers[rules::kFlowerSlots + 1];
+
+        bool operator==(const Circumstances&) const = default;
+    };
+    static constexpr int kMaxPlannedFans = 80;
+
     /// Whether the melds and flowers, and the stones from `firstSlot` on, are within their ranges.
     static bool inRange(const CHECKPARAM& question, int firstSlot = 0);
     bool holdsWild(std::span<const STONE> stones) const;
 
     Tiles sortedHand(const CHECKPARAM& question) const;
     int judgeHand(const Tiles& tiles, HURESULT& result);
-    int CheckSevenPairs(const Tiles& tiles, HURESULT& best, int& fourAlike);
+    /// Leaves in `hand` the tiles that it laid out, if it got so far, with the wild ones of the best pairs.
+    int CheckSevenPairs(const Tiles& tiles, HURESULT& best, int& fourAlike, STONE* hand);
     int pairUpWilds(int from, HURESULT& trial, HURESULT& best);
-    int CheckNormal(const Tiles& tiles, int exposed, HURESULT& best);
+    /// Every split it scores carries `hand`.
+    int CheckNormal(const Tiles& tiles, int exposed, const STONE* hand, HURESULT& best);
     static int EnumerateJong(const Tiles& tiles, PairCandidate* pairs);
     int EnumerateHunFans(int exposed, HURESULT& trial, HURESULT& best);
     int fillWildLeaf(int exposed, HURESULT& trial, HURESULT& best);
@@ -199,7 +243,15 @@ private:
     std::span<Wait> possibleWaits(std::span<const STONE> held, Wait* storage) const;
     static Tiles withTile(std::span<const STONE> sorted, const STONE& tile);
     /// `sortedRest` holds the other tiles in order, or nothing when one is wild.
-    void tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, Wait& wait);
+    /// With `split`, the tiles are all natural and the wait is judged by kinds in that verdict.
+    void tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, HURESULT* split, Wait& wait);
+    bool allNatural(const Tiles& tiles) const;
+    /// Calls `leaf` for each split of the tiles, with its melds and pair in `trial`, as the splitting tree finds them.
+    template <class Leaf>
+    void splitByKinds(const Tiles& tiles, KindRuns& runs, int exposed, HURESULT& trial, Leaf leaf);
+    template <class Leaf>
+    void formMelds(const Tiles& tiles, KindRuns& runs, int at, int slot, HURESULT& trial, Leaf& leaf);
+    void scoreByKinds(const Tiles& tiles, HURESULT& split, Wait& wait);
 
     // What the checks and the details read of the verdict being scored. Whatever is out of range counts 0.
 
@@ -224,6 +276,11 @@ private:
     int winningId() const { return currentParam_->stones[0].id; }
     bool findWinningChow(const HURESULT& verdict, tagTileInfo& place) const;
 
+    /// Settles the fans that all splits of the verdict's question share, so that each split looks for the others only.
+    void planFans(const HURESULT& verdict);
+    /// EnumerateFans with the plan of the question.
+    int scorePlanned(HURESULT& verdict);
+
     tagFanInfo lineFor(rules::Fan fan, tagFanInfo tiles) const;
     int append(rules::Fan fan, const tagFanInfo& tiles, std::vector<tagFanInfo>& lines) const;
     int appendIfShown(rules::Fan fan, const tagFanInfo& tiles, const HURESULT& verdict,
@@ -244,4 +301,8 @@ private:
     tagStonesRelation handRelation_{};
     tagStonesRelation fanRelation_{};
     tagGroupsRelation groupRelation_{};
+    PlannedFan plan_[kMaxPlannedFans];
+    int planned_ = 0;
+    /// What the plan was made for; at first nothing, since no question has -1 flowers.
+    Circumstances planFor_{.flowers = {-1}};
 };

@@ -18,6 +18,10 @@ void countKinds(const STONEGROUP& group, tagStonesRelation& relation) {
     const bool isRun = group.type == kChow || group.type == kHonourGroup;
     const int step = isRun ? 1 : group.type == kLongGroup ? kLongStep : 0;
     int kind = CPublicJudge::GetValue(group.stones[0]);
+    if (step == 0) {
+        if (kind < kKindCount) relation.kindCount[kind] += sizeOf(group.type);
+        return;
+    }
     for (int i = 0; i < sizeOf(group.type) && kind < kKindCount; ++i, kind += step) ++relation.kindCount[kind];
 }
 

@@ -57,8 +57,19 @@ inline int CPublicJudge::shiftedChowStep(int color, int head) const {
     return hasChowRun(color, head, 1, 3) ? 1 : hasChowRun(color, head, 2, 3) ? 2 : 0;
 }
 
+namespace rules {
+
+/// How many of the counts are that one. Counted without a branch, for the fans look at such counts in every split.
+inline int countOf(std::span<const std::int32_t> counts, int value) {
+    int found = 0;
+    for (const std::int32_t count : counts) found += count == value ? 1 : 0;
+    return found;
+}
+
+}  // namespace rules
+
 inline int CPublicJudge::kindsHeldFourTimes() const {
-    return static_cast<int>(std::ranges::count(fanRelation_.kindCount, rules::kCopies));
+    return rules::countOf(fanRelation_.kindCount, rules::kCopies);
 }
 
 inline int CPublicJudge::kongCount() const {

@@ -52,22 +52,25 @@ int CPublicJudge::judgeHand(const Tiles& tiles, HURESULT& result) {
     const CHECKPARAM& question = *currentParam_;
     startVerdict(question, result);
     if (tiles.wilds > kCopies) return kIncomplete;
+    planFans(result);
     handRelation_ = {};
     GetStonesRelation(tiles.stones, question.stoneCount, handRelation_);
 
+    // The tiles that seven pairs laid out stay in the verdict, also when the normal form scores more.
     int fourAlike = 0;
-    const int asPairs = CheckSevenPairs(tiles, result, fourAlike);
+    STONE hand[kFullHandSize] = {};
+    const int asPairs = CheckSevenPairs(tiles, result, fourAlike, hand);
     if (asPairs == kWins && fourAlike > 0) result.winFlags |= kOneFourAlike << (fourAlike - 1);
-    return std::min(asPairs, CheckNormal(tiles, question.groupCount, result));
+    return std::min(asPairs, CheckNormal(tiles, question.groupCount, hand, result));
 }
 
 int CPublicJudge::keepIfBetter(HURESULT& trial, HURESULT& best) {
-    const int answer = EnumerateFans(trial);
+    const int answer = scorePlanned(trial);
     if (trial.totalPoints > best.totalPoints) best = trial;
     return answer;
 }
 
-int CPublicJudge::CheckSevenPairs(const Tiles& tiles, HURESULT& best, int& fourAlike) {
+int CPublicJudge::CheckSevenPairs(const Tiles& tiles, HURESULT& best, int& fourAlike, STONE* hand) {
     if (tiles.naturals + tiles.wilds != kFullHandSize) return kIncomplete;
     int pairs = 0;
     for (int count : handRelation_.handKindCount) {
@@ -84,7 +87,9 @@ int CPublicJudge::CheckSevenPairs(const Tiles& tiles, HURESULT& best, int& fourA
     for (int kind = 0; kind < kKindCount && nextWild < kFullHandSize; ++kind) {
         if (handRelation_.handKindCount[kind] % 2 != 0) UseHun(trial.hand[nextWild++], kind, false);
     }
-    return pairUpWilds(nextWild, trial, best);
+    const int answer = pairUpWilds(nextWild, trial, best);
+    std::ranges::copy(best.winForm == kSevenPairsForm ? best.hand : trial.hand, hand);
+    return answer;
 }
 
 /// Tries the hand's tiles from `from` on, two at a time, as every kind.
@@ -114,12 +119,18 @@ int CPublicJudge::EnumerateJong(const Tiles& tiles, PairCandidate* pairs) {
     return count;
 }
 
-int CPublicJudge::CheckNormal(const Tiles& tiles, int exposed, HURESULT& best) {
+int CPublicJudge::CheckNormal(const Tiles& tiles, int exposed, const STONE* hand, HURESULT& best) {
     HURESULT trial;
     startVerdict(*currentParam_, trial);
     trial.groupCount = kWinningGroups;
+    std::copy_n(hand, kFullHandSize, trial.hand);
 
     int answer = kIncomplete;
+    if (allNatural(tiles)) {
+        KindRuns runs(tiles);
+        splitByKinds(tiles, runs, exposed, trial, [&] { answer = std::min(answer, keepIfBetter(trial, best)); });
+        return answer;
+    }
     PairCandidate pairs[kFullHandSize];
     CQuadrantTree tree;
     const HandShape shape(std::span(tiles.stones, tiles.naturals));
@@ -195,6 +206,14 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
     STONE sorted[kFullHandSize];
     std::ranges::copy(stonesOf(question), sorted);
     STONE rest[kFullHandSize];
+    const bool natural = std::ranges::none_of(stonesOf(question).subspan(firstSlot),
+                                              [this](const STONE& stone) { return IsHun(stone); });
+    HURESULT split;
+    if (natural) {
+        startVerdict(question, split);
+        split.groupCount = kWinningGroups;
+        planFans(split);
+    }
     for (int slot = 0; slot < (oneShort ? 1 : question.stoneCount); ++slot) {
         const STONE discard = question.stones[slot];
         if (IsHun(discard)) continue;
@@ -208,7 +227,7 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
         tagCallInfo entry{discard.id};
         const std::span<const STONE> sortedRest(rest, anyWild ? 0 : question.stoneCount - 1);
         for (Wait& wait : waits) {
-            tryWait(question, sortedRest, wait);
+            tryWait(question, sortedRest, natural ? &split : nullptr, wait);
             if (wait.answer == kWins) entry.wins[entry.winCount++] = {wait.tile.id, wait.points};
             answer = std::min(answer, wait.answer);
         }
@@ -246,13 +265,130 @@ CPublicJudge::Tiles CPublicJudge::withTile(std::span<const STONE> sorted, const 
 }
 
 /// After discarding another copy of the same kind, the verdict differs only if the winning tile sorts elsewhere.
-void CPublicJudge::tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, Wait& wait) {
+void CPublicJudge::tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, HURESULT* split, Wait& wait) {
     question.stones[0] = wait.tile;
     const Tiles tiles = sortedRest.empty() ? sortedHand(question) : withTile(sortedRest, wait.tile);
     const auto place = std::ranges::find(tiles.stones, wait.tile.id, &STONE::id) - tiles.stones;
     if (place == wait.place) return;
-    HURESULT verdict;
     wait.place = static_cast<int>(place);
+    if (split != nullptr && !sortedRest.empty()) {
+        scoreByKinds(tiles, *split, wait);
+        return;
+    }
+    HURESULT verdict;
     wait.answer = judgeHand(tiles, verdict);
     wait.points = verdict.totalPoints;
+}
+
+// Splitting by kinds. Without wild tiles the splitting tree takes the lowest tile left into a chow, or else into a
+// pung, and each meld takes the first copies left of its kinds. The same splits come from the counts of the kinds, in
+// the same order and with the same stones, at a fraction of the cost.
+
+bool CPublicJudge::allNatural(const Tiles& tiles) const {
+    return tiles.wilds == 0 && std::none_of(tiles.stones, tiles.stones + tiles.naturals,
+                                            [this](const STONE& stone) { return IsHun(stone); });
+}
+
+CPublicJudge::KindRuns::KindRuns(const Tiles& tiles) {
+    for (int i = 0; i < tiles.naturals; ++i) {
+        const int kind = GetValue(tiles.stones[i]);
+        if (kindCount == 0 || kinds[kindCount - 1] != kind) {
+            kinds[kindCount++] = kind;
+            first[kind] = i;
+            copies[kind] = 0;
+        }
+        ++copies[kind];
+    }
+    for (const int kind : std::span(kinds, kindCount)) {
+        left[kind] = copies[kind];
+        const int color = kKindTable[kind].color;
+        if (isSuit(color)) {
+            suitTiles[color] += copies[kind];
+        } else if (copies[kind] % kMeldSize != 0) {
+            ++looseHonours;
+            looseHonour = kind;
+        }
+    }
+}
+
+STONE CPublicJudge::KindRuns::take(const Tiles& tiles, int kind) {
+    return tiles.stones[first[kind] + copies[kind] - left[kind]--];
+}
+
+/// Honours make pungs only, so one whose count is not a multiple of three must give the pair, and a suit must hold
+/// the pair when its count leaves two.
+bool CPublicJudge::KindRuns::mayPair(int pair) const {
+    const int color = kKindTable[pair].color;
+    const bool honour = !isSuit(color);
+    if (honour ? looseHonours != 1 || looseHonour != pair || copies[pair] % kMeldSize != kPairSize
+               : looseHonours != 0) {
+        return false;
+    }
+    for (int suit = 0; suit < kSuitCount; ++suit) {
+        if (suitTiles[suit] % kMeldSize != (suit == color ? kPairSize : 0)) return false;
+    }
+    return true;
+}
+
+template <class Leaf>
+void CPublicJudge::splitByKinds(const Tiles& tiles, KindRuns& runs, int exposed, HURESULT& trial, Leaf leaf) {
+    // The splitting tree writes the pair after the melds, and the meld made last first.
+    const int pairSlot = exposed + (tiles.naturals - kPairSize) / kMeldSize;
+    for (const int pair : std::span(runs.kinds, runs.kindCount)) {
+        if (runs.copies[pair] < kPairSize || !runs.mayPair(pair)) continue;
+        trial.groups[pairSlot] = {{runs.take(tiles, pair), runs.take(tiles, pair)}, kPair};
+        formMelds(tiles, runs, 0, pairSlot - 1, trial, leaf);
+        runs.left[pair] += kPairSize;
+    }
+}
+
+template <class Leaf>
+void CPublicJudge::formMelds(const Tiles& tiles, KindRuns& runs, int at, int slot, HURESULT& trial, Leaf& leaf) {
+    while (at < runs.kindCount && runs.left[runs.kinds[at]] == 0) ++at;
+    if (at == runs.kindCount) {
+        leaf();
+        return;
+    }
+    const int kind = runs.kinds[at];
+    const STONE& lowest = kKindTable[kind];
+    STONEGROUP& meld = trial.groups[slot];
+    const int* left = runs.left;
+    if (isSuit(lowest.color) && lowest.what < kChowHeads && left[kind + 1] > 0 && left[kind + 2] > 0) {
+        meld = {{runs.take(tiles, kind), runs.take(tiles, kind + 1), runs.take(tiles, kind + 2)}, kChow};
+        formMelds(tiles, runs, at, slot - 1, trial, leaf);
+        for (int i = 0; i < kMeldSize; ++i) ++runs.left[kind + i];
+    }
+    if (left[kind] >= kMeldSize) {
+        meld = {{runs.take(tiles, kind), runs.take(tiles, kind), runs.take(tiles, kind)}, kPung};
+        formMelds(tiles, runs, at, slot - 1, trial, leaf);
+        runs.left[kind] += kMeldSize;
+    }
+}
+
+/// Judges a hand of natural tiles as judgeHand would, for the answer and the points only.
+void CPublicJudge::scoreByKinds(const Tiles& tiles, HURESULT& split, Wait& wait) {
+    KindRuns runs(tiles);
+    int answer = kIncomplete;
+    int points = 0;
+    const auto keep = [&](HURESULT& verdict) {
+        answer = std::min(answer, scorePlanned(verdict));
+        points = std::max(points, verdict.totalPoints);
+    };
+    if (tiles.naturals == kFullHandSize) {
+        int pairs = 0;
+        for (const int kind : std::span(runs.kinds, runs.kindCount)) {
+            pairs += runs.copies[kind] <= kCopies ? runs.copies[kind] / 2 : 0;
+        }
+        if (pairs >= kSevenPairs) {
+            HURESULT verdict;
+            startVerdict(*currentParam_, verdict);
+            verdict.winForm = kSevenPairsForm;
+            verdict.groupCount = kFullHandSize;
+            std::copy(tiles.stones, tiles.stones + kFullHandSize, verdict.hand);
+            keep(verdict);
+        }
+    }
+    splitByKinds(tiles, runs, currentParam_->groupCount, split, [&] { keep(split); });
+    wait.answer = answer;
+    wait.points = points;
 }
