@@ -162,6 +162,21 @@ TEST_F(Round, AnAddedKongThatTheOpponentDoesNotRobIsFollowedByItsReplacement) {
     EXPECT_TRUE(offered(Discard));
 }
 
+TEST_F(Round, AKongOnTheOpponentsDiscardShowsTheClaimedTileFirst) {
+    play({0, "999m 123m 456m EE RR", kIdleOpponent, "5m 9m"});
+    discard("5m");
+    ASSERT_TRUE(offered(Gang));
+    heard.clear();
+    answer(Gang, {key::kAnswerGroup(game->offer()->gangGroups.front())});
+
+    const TileGroupPtr kong = key::kTileGroup.in(heardOf(NotificationType_TakeDownGroup).at(0));
+    ASSERT_EQ(kong->tiles().size(), 4U);
+    const TilePtr claimed = opponentPlayer()->gameData->lastThrownTile;
+    EXPECT_EQ(kong->tiles().front()->ID(), claimed->ID());
+    EXPECT_EQ(kong->tiles().front()->seat(), kOfflineOpponentSeat) << "the claimed tile is the opponent's";
+    EXPECT_EQ(std::ranges::count(kong->tiles(), kOfflinePlayerSeat, &TileInfo::seat), 3);
+}
+
 TEST_F(Round, TheEighthDoublingIsTheLastAndTheLoserPaysWhatItHas) {
     support::fixMission("doubleTwice");
     play({0, "1112345678999m", kIdleOpponent, "2345678m 234m"});
