@@ -227,7 +227,7 @@ TEST_F(Judge, TellsWinsFromPointlessAndIncompleteHands) {
     EXPECT_EQ(checkWin("1111m 5555m EE SS RR"), kCompleteWithoutPoints);
 }
 
-TEST_F(Judge, AVerdictCarriesTheHandOrTheTilesThatSevenPairsLaidOut) {
+TEST_F(Judge, AVerdictKeepsTheTilesThatSevenPairsLaidOut) {
     const auto idsOf = [](std::span<const STONE> stones) {
         std::vector<int> ids;
         for (const STONE& stone : stones) ids.push_back(stone.id);
@@ -239,11 +239,8 @@ TEST_F(Judge, AVerdictCarriesTheHandOrTheTilesThatSevenPairsLaidOut) {
     EXPECT_TRUE(
         std::ranges::is_sorted(verdict.hand, {}, [](const STONE& stone) { return CPublicJudge::GetValue(stone); }));
 
-    // Without pairs to lay out, the verdict carries the hand as the question gave it, so a win record shows it.
     ASSERT_EQ(checkWin("[123m] 456m 789m EEE SS"), kWins);
-    const std::span<const STONE> given(question.stones, question.stoneCount);
-    EXPECT_THAT(idsOf(std::span(verdict.hand).first(given.size())), testing::ElementsAreArray(idsOf(given)));
-    EXPECT_THAT(idsOf(std::span(verdict.hand).subspan(given.size())), testing::Each(0));
+    EXPECT_THAT(idsOf(verdict.hand), testing::Each(0)) << "no pairs were laid out";
 }
 
 // The fans of the circumstances are settled once for all splits of a question; the next question, or a verdict with

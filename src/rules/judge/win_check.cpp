@@ -56,11 +56,9 @@ int CPublicJudge::judgeHand(const Tiles& tiles, HURESULT& result) {
     handRelation_ = {};
     GetStonesRelation(tiles.stones, question.stoneCount, handRelation_);
 
-    // A verdict carries the caller's copy of the hand, or the tiles that seven pairs laid out if it got so far, also
-    // when the normal form scores more.
+    // The tiles that seven pairs laid out stay in the verdict, also when the normal form scores more.
     int fourAlike = 0;
     STONE hand[kFullHandSize] = {};
-    std::ranges::copy(stonesOf(question), hand);
     const int asPairs = CheckSevenPairs(tiles, result, fourAlike, hand);
     if (asPairs == kWins && fourAlike > 0) result.winFlags |= kOneFourAlike << (fourAlike - 1);
     return std::min(asPairs, CheckNormal(tiles, question.groupCount, hand, result));
