@@ -144,7 +144,7 @@ struct HURESULT {
     std::int32_t fanHits[rules::kFanCount];  ///< By rules::entryOf: how often each fan was scored.
     std::int32_t winForm;                    ///< A rules::WinForm.
     STONEGROUP groups[rules::kGroupSlots];   ///< The question's melds, the concealed ones, then the pair.
-    STONE hand[rules::kFullHandSize];        ///< The tiles of seven pairs.
+    STONE hand[rules::kFullHandSize];        ///< The tiles that seven pairs laid out, or what a caller puts there.
     std::int32_t groupCount;                 ///< 5, or 14 for seven pairs.
     std::int32_t winningTile;
     STONE flowers[rules::kFlowerSlots];
