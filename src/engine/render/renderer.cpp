@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/director.h"
+#include "engine/render/picture_store.h"
 
 namespace engine {
 namespace {
@@ -70,6 +71,8 @@ Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     isSoftware_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // Where something draws, pictures are worth decoding before they are drawn.
+    PictureFile::startDecodingAhead();
 }
 
 Transform Renderer::toPixels() const {

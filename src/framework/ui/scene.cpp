@@ -165,6 +165,10 @@ void Scene::onTransitionFinished() {
     Layer::onTransitionFinished();
     createObjectsFromConfiguration(delayLoad_.child("objects"));
     createSubLayersFromConfiguration(delayLoad_.child("layers"));
+    // A dialog opens at a touch and is drawn in the next frame, which leaves no time to decode its pictures then.
+    std::vector<ConfigTree> dialogs;
+    for (const ConfigTree& dialog : dialogs_) dialogs.push_back(configFile(dialog.value()));
+    decodeTexturesAhead(dialogs);
 }
 
 void Scene::onExit() {
