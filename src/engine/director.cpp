@@ -134,9 +134,12 @@ void Director::dismiss(Ref<Scene>& scene) {
     keepUntilFrameEnd(std::exchange(scene, nullptr));
 }
 
+float Director::fadePhase() const {
+    return fade_ && fade_->duration() > 0 ? 2 * fadeElapsed_ / fade_->duration() - 1 : 1;
+}
+
 void Director::draw(Canvas& canvas) {
-    // From -1 at the start of a fade through 0, where the colour hides everything, to 1 at its end.
-    const float phase = fade_ && fade_->duration() > 0 ? 2 * fadeElapsed_ / fade_->duration() - 1 : 1;
+    const float phase = fadePhase();
     if (Scene* shown = phase < 0 ? leavingScene_ : scene_) shown->visit(canvas, {});
     if (fade_) {
         const Color4 veil = withOpacity(fade_->through(), static_cast<std::uint8_t>(kOpaque * (1 - std::abs(phase))));

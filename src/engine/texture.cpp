@@ -71,6 +71,7 @@ public:
     void decodeSoon() const override { file_.decodeSoon(); }
 
 private:
+    bool makesPixelsAtOnce() const override { return file_.isDecoded(); }
     std::shared_ptr<const Bitmap> makePixels() const override {
         std::shared_ptr<const Bitmap> pixels = file_.pixels();
         return pixels ? pixels : std::make_shared<const Bitmap>();

@@ -24,6 +24,8 @@ public:
     const Bitmap& pixels() const;
     /// It is about to be drawn: where pixels can be made in the background, they are made now.
     virtual void decodeSoon() const {}
+    /// Whether `pixels` can answer without decoding a file or waiting for one.
+    bool hasPixelsAtHand() const { return pixels_ || makesPixelsAtOnce(); }
 
     /// How many textures exist, for telling whether a screen leaks them.
     static int liveCount() { return liveCount_; }
@@ -32,6 +34,7 @@ protected:
     explicit Texture(Size size);
 
 private:
+    virtual bool makesPixelsAtOnce() const { return true; }
     /// Called once, when the pixels are first needed. Never null.
     virtual std::shared_ptr<const Bitmap> makePixels() const = 0;
 

@@ -104,6 +104,11 @@ public:
         return pixels;
     }
 
+    bool isDecoded(const Entry& entry) {
+        const std::scoped_lock lock(mutex_);
+        return entry.state == State::Done;
+    }
+
     bool hasWorkers() const { return !workers_.empty(); }
     int decodeCount() const { return decodeCount_; }
     double waited() {
@@ -261,6 +266,10 @@ void PictureFile::decodeAhead(const std::vector<Foreseen>& files) {
 
 void PictureFile::startDecodingAhead() {
     Store::store().startWorkers();
+}
+
+bool PictureFile::isDecoded() const {
+    return Store::store().isDecoded(*entry_);
 }
 
 void PictureFile::decodeSoon() const {

@@ -32,6 +32,7 @@ public:
     /// Premultiplied; null, and recorded as missing, when the file cannot be decoded. Decodes it here unless a worker
     /// has begun it, when it waits for the worker.
     std::shared_ptr<const Bitmap> pixels() const;
+    bool isDecoded() const;
     /// Asks a worker to decode the file before anything that is only foreseen, as it is about to be drawn.
     void decodeSoon() const;
 
