@@ -126,7 +126,13 @@ public:
         // Loaded once here, so that the workers find it loaded.
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, kMostWorkers + 1) - 1;
-        for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { work(); });
+        for (unsigned i = 0; i < count; ++i) {
+            workers_.emplace_back([this] {
+                work();
+                // What SDL keeps for a thread, such as the last error, would outlive it.
+                SDL_TLSCleanup();
+            });
+        }
         std::atexit([] { store().stopWorkers(); });
     }
 
@@ -145,16 +151,7 @@ private:
             done_.wait(lock, [&] { return entry.state == State::Done; });
             waited_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
-        if (entry.state != State::Done) {
-            entry.state = State::Decoding;
-            lock.unlock();
-            std::shared_ptr<const Bitmap> pixels = decode(entry.path);
-            ++decodeCount_;
-            lock.lock();
-            entry.pixels = std::move(pixels);
-            entry.state = State::Done;
-            done_.notify_all();
-        }
+        if (entry.state != State::Done) decodeOutsideLock(entry, lock);
         return entry.pixels;
     }
 
@@ -199,16 +196,20 @@ private:
             std::deque<EntryRef>& from = wanted_.empty() ? foreseen_ : wanted_;
             const EntryRef entry = std::move(from.front());
             from.pop_front();
-            if (entry->state != State::Queued) continue;
-            entry->state = State::Decoding;
-            lock.unlock();
-            std::shared_ptr<const Bitmap> pixels = decode(entry->path);
-            ++decodeCount_;
-            lock.lock();
-            entry->pixels = std::move(pixels);
-            entry->state = State::Done;
-            done_.notify_all();
+            if (entry->state == State::Queued) decodeOutsideLock(*entry, lock);
         }
+    }
+
+    /// Decodes with the lock let go; whoever else comes to the entry meanwhile finds it decoding and waits.
+    void decodeOutsideLock(Entry& entry, std::unique_lock<std::mutex>& lock) {
+        entry.state = State::Decoding;
+        lock.unlock();
+        std::shared_ptr<const Bitmap> pixels = decode(entry.path);
+        ++decodeCount_;
+        lock.lock();
+        entry.pixels = std::move(pixels);
+        entry.state = State::Done;
+        done_.notify_all();
     }
 
     void stopWorkers() {
