@@ -9,6 +9,8 @@
 #include "engine/clock.h"
 #include "engine/http/http_client.h"
 #include "engine/input.h"
+#include "engine/render/picture_store.h"
+#include "engine/texture.h"
 #include "engine/user_defaults.h"
 
 namespace engine {
@@ -20,6 +22,29 @@ constexpr double kLongestFrame = 0.25;
 
 std::function<void(const std::string&, const std::string&)> messageBoxPresenter;
 
+/// Draws nothing, and notes the textures that would be drawn, seen or not.
+class TextureList final : public Canvas {
+public:
+    void stamp(const Transform&, const Stamp& stamp) override {
+        if (std::ranges::find(textures, stamp.texture, &Ref<Texture>::get) == textures.end()) {
+            textures.emplace_back(stamp.texture);
+        }
+    }
+    void fill(const Transform&, const Rect&, Color4, Color4) override {}
+    void pushClip(const Rect&) override {}
+    void popClip() override {}
+
+    std::vector<Ref<Texture>> textures;
+};
+
+/// The textures that the scene draws as it stands.
+std::vector<Ref<Texture>> texturesDrawnBy(Scene& scene) {
+    TextureList list;
+    scene.visit(list, {});
+    for (const Ref<Texture>& texture : list.textures) texture->decodeSoon();
+    return std::move(list.textures);
+}
+
 }  // namespace
 
 Director::Director() : overlay_(make<Node>()), frameInterval_(kDefaultFrameInterval) {
@@ -29,7 +54,12 @@ Director::Director() : overlay_(make<Node>()), frameInterval_(kDefaultFrameInter
 
 bool Director::launch(std::unique_ptr<Application> application) {
     application_ = std::move(application);
-    return application_->onLaunch();
+    const bool launched = application_->onLaunch();
+    // Nothing is on show yet, so this is the time to make the first scene's pictures, all at once.
+    if (nextScene_ && PictureFile::isDecodingAhead()) {
+        for (const Ref<Texture>& texture : texturesDrawnBy(*nextScene_)) texture->pixels();
+    }
+    return launched;
 }
 
 void Director::enterBackground() {
@@ -80,6 +110,8 @@ void Director::startSceneChange() {
     }
     if (!scene_) return;
     scene_->enter();
+    // Half the fade is time to decode what the new scene shows.
+    if (fade_) texturesDrawnBy(*scene_);
     if (!fade_) scene_->finishTransition();
 }
 
@@ -102,9 +134,12 @@ void Director::dismiss(Ref<Scene>& scene) {
     keepUntilFrameEnd(std::exchange(scene, nullptr));
 }
 
+float Director::fadePhase() const {
+    return fade_ && fade_->duration() > 0 ? 2 * fadeElapsed_ / fade_->duration() - 1 : 1;
+}
+
 void Director::draw(Canvas& canvas) {
-    // From -1 at the start of a fade through 0, where the colour hides everything, to 1 at its end.
-    const float phase = fade_ && fade_->duration() > 0 ? 2 * fadeElapsed_ / fade_->duration() - 1 : 1;
+    const float phase = fadePhase();
     if (Scene* shown = phase < 0 ? leavingScene_ : scene_) shown->visit(canvas, {});
     if (fade_) {
         const Color4 veil = withOpacity(fade_->through(), static_cast<std::uint8_t>(kOpaque * (1 - std::abs(phase))));

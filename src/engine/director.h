@@ -36,6 +36,8 @@ public:
     void replaceScene(Ref<Scene> scene);
     /// During a fade, the scene that is coming.
     Scene* runningScene() const { return scene_; }
+    /// In the first half of a fade, while the old scene is still drawn, the one that is coming.
+    Scene* sceneToCome() const { return fadePhase() < 0 ? scene_.get() : nullptr; }
     /// Whether a replacement is waiting or a fade is under way.
     bool isChangingScene() const { return nextScene_ || fade_; }
     /// Always running, and drawn above every scene: the place for the shell's views.
@@ -66,6 +68,8 @@ public:
     void shutDown();
 
 private:
+    /// From -1 at the start of a fade through 0, where the colour hides everything, to 1 at its end.
+    float fadePhase() const;
     void startSceneChange();
     void advanceFade(float elapsed);
     void finishFade();

@@ -42,7 +42,7 @@ public:
           align_(align) {}
 
 private:
-    Bitmap makePixels() const override {
+    std::shared_ptr<const Bitmap> makePixels() const override {
         const Size pixelSize = size() * kPixelsPerPoint;
         Bitmap bitmap(std::lround(pixelSize.width), std::lround(pixelSize.height));
         Point pen{0, kMargin + std::round(linePitch(fontSize_) / 2 + kMiddleAboveBaseline * fontSize_)};
@@ -56,7 +56,7 @@ private:
             }
             pen.y += linePitch(fontSize_);
         }
-        return bitmap;
+        return std::make_shared<const Bitmap>(std::move(bitmap));
     }
 
     std::vector<TextLine> lines_;

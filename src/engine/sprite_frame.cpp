@@ -1,5 +1,8 @@
 #include "engine/sprite_frame.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <libxml/parser.h>
 
 #include "engine/files.h"
@@ -31,18 +34,34 @@ std::map<std::string_view, xmlNode*> entriesOf(xmlNode* dictionary) {
     return entries;
 }
 
+using Document = Handle<xmlDoc, xmlFreeDoc>;
+
+/// Nothing when there is no such file; null when it does not parse.
+std::optional<Document> readFrameList(const std::string& frameListPath) {
+    const std::optional<std::string> text = files::read(frameListPath);
+    if (!text) return std::nullopt;
+    return Document{xmlReadMemory(text->data(), static_cast<int>(text->size()), nullptr, "UTF-8",
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING)};
+}
+
+/// Each frame's name and its description.
+std::map<std::string_view, xmlNode*> framesOf(const Document& document) {
+    xmlNode* top = xmlFirstElementChild(xmlDocGetRootElement(document.get()));
+    return entriesOf(entriesOf(top)["frames"]);
+}
+
+std::string folderOf(const std::string& path) {
+    return path.substr(0, path.rfind('/') + 1);
+}
+
 /// A frame is on the sheet's own picture unless it names another page, a file beside the frame list.
 Sheet::Frames readFrames(const std::string& frameListPath, const Ref<Texture>& firstPage) {
-    const std::optional<std::string> text = files::read(frameListPath);
-    if (!text) return {};
-    const Handle<xmlDoc, xmlFreeDoc> document{xmlReadMemory(text->data(), static_cast<int>(text->size()), nullptr,
-                                                            "UTF-8",
-                                                            XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING)};
-    if (!document) recordMissing(Missing::Texture, frameListPath);
-    const std::string folder = frameListPath.substr(0, frameListPath.rfind('/') + 1);
+    const std::optional<Document> document = readFrameList(frameListPath);
+    if (!document) return {};
+    if (!*document) recordMissing(Missing::Texture, frameListPath);
+    const std::string folder = folderOf(frameListPath);
     Sheet::Frames frames;
-    xmlNode* top = xmlFirstElementChild(xmlDocGetRootElement(document.get()));
-    for (const auto& [name, description] : entriesOf(entriesOf(top)["frames"])) {
+    for (const auto& [name, description] : framesOf(*document)) {
         auto entries = entriesOf(description);
         const std::string page(textOf(entries["page"]));
         const Ref<Texture> texture = page.empty() ? firstPage : loadTexture(folder + page);
@@ -54,7 +73,34 @@ Sheet::Frames readFrames(const std::string& frameListPath, const Ref<Texture>& f
     return frames;
 }
 
+/// The picture files of a sheet, its own first. Each frame list is read once.
+const std::vector<std::string>& picturesOf(const SheetFiles& sheet) {
+    static std::map<std::string, std::vector<std::string>> known;
+    const auto [entry, isNew] = known.try_emplace(sheet.imagePath + '\n' + sheet.frameListPath);
+    std::vector<std::string>& pictures = entry->second;
+    if (!isNew) return pictures;
+    pictures.push_back(sheet.imagePath);
+    const std::optional<Document> document = readFrameList(sheet.frameListPath);
+    if (!document) return pictures;
+    const std::string folder = folderOf(sheet.frameListPath);
+    for (const auto& [name, description] : framesOf(*document)) {
+        const std::string page(textOf(entriesOf(description)["page"]));
+        if (!page.empty() && std::ranges::find(pictures, folder + page) == pictures.end()) {
+            pictures.push_back(folder + page);
+        }
+    }
+    return pictures;
+}
+
 }  // namespace
+
+void decodeSheetsAhead(const std::vector<SheetFiles>& sheets) {
+    std::vector<std::string> pictures;
+    for (const SheetFiles& sheet : sheets) {
+        std::ranges::copy(picturesOf(sheet), std::back_inserter(pictures));
+    }
+    decodeAhead(pictures);
+}
 
 Ref<Sheet> loadSheet(const std::string& imagePath, const std::string& frameListPath) {
     Weak<Sheet>& loaded = loadedSheets()[files::fullPath(imagePath)];

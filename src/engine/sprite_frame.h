@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/ref.h"
@@ -47,6 +48,15 @@ private:
 /// Loads a sheet, or shares the one already loaded. A picture without a frame list gives a sheet without frames.
 /// Null, and recorded, when the picture is missing.
 Ref<Sheet> loadSheet(const std::string& imagePath, const std::string& frameListPath);
+
+/// The picture and the frame list of a sheet that is not loaded yet.
+struct SheetFiles {
+    std::string imagePath;
+    std::string frameListPath;
+};
+/// Decodes the sheets' pictures, all their pages, in the background, so that loading them later finds their pixels
+/// ready. Earlier sheets come first, and those beyond the room for pictures that no texture holds are left out.
+void decodeSheetsAhead(const std::vector<SheetFiles>& sheets);
 
 /// The frame of that name in any loaded sheet. Null, and recorded as missing, when there is none.
 Ref<SpriteFrame> frameNamed(std::string_view name);

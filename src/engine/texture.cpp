@@ -11,6 +11,7 @@
 #include "engine/handle.h"
 #include "engine/missing.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/picture_store.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,11 @@ constexpr int kLongestOutsideSide = 2048;
 
 Size pointsOf(Uint32 width, Uint32 height) {
     return {width / kPixelsPerPoint, height / kPixelsPerPoint};
+}
+
+std::int64_t bytesOf(Size size) {
+    const Size pixels = size * kPixelsPerPoint;
+    return static_cast<std::int64_t>(pixels.width * pixels.height) * static_cast<std::int64_t>(sizeof(Bitmap::Pixel));
 }
 
 std::optional<Size> pngSize(SDL_RWops* stream) {
@@ -58,42 +64,32 @@ std::optional<Size> jpegSize(SDL_RWops* stream) {
     return pointsOf(width, height);
 }
 
-Bitmap bitmapOf(Surface surface) {
-    // Palettes and colour keys are beyond SDL_ConvertPixels.
-    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    }
-    if (!surface) return {};
-    Bitmap bitmap(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_ARGB8888, bitmap.row(0), bitmap.bytesPerRow());
-    bitmap.premultiply();
-    return bitmap;
-}
-
 class FileTexture final : public Texture {
 public:
-    FileTexture(std::string path, Size size) : Texture(size), path_(std::move(path)) {}
+    FileTexture(const std::string& path, Size size) : Texture(size), file_(path, bytesOf(size)) {}
+
+    void decodeSoon() const override { file_.decodeSoon(); }
 
 private:
-    Bitmap makePixels() const override {
-        Surface surface{IMG_Load(path_.c_str())};
-        if (!surface) recordMissing(Missing::Texture, path_);
-        return bitmapOf(std::move(surface));
+    bool makesPixelsAtOnce() const override { return file_.isDecoded(); }
+    std::shared_ptr<const Bitmap> makePixels() const override {
+        std::shared_ptr<const Bitmap> pixels = file_.pixels();
+        return pixels ? pixels : std::make_shared<const Bitmap>();
     }
 
-    std::string path_;
+    PictureFile file_;
 };
 
 class DecodedTexture final : public Texture {
 public:
     explicit DecodedTexture(Bitmap bitmap)
-        : Texture(pointsOf(bitmap.width(), bitmap.height())), bitmap_(std::move(bitmap)) {}
+        : Texture(pointsOf(bitmap.width(), bitmap.height())),
+          bitmap_(std::make_shared<const Bitmap>(std::move(bitmap))) {}
 
 private:
-    Bitmap makePixels() const override { return bitmap_; }
+    std::shared_ptr<const Bitmap> makePixels() const override { return bitmap_; }
 
-    Bitmap bitmap_;
+    std::shared_ptr<const Bitmap> bitmap_;
 };
 
 bool isTooLarge(Size size) {
@@ -111,7 +107,7 @@ Texture::~Texture() {
 }
 
 const Bitmap& Texture::pixels() const {
-    if (!pixels_) pixels_ = std::make_unique<Bitmap>(makePixels());
+    if (!pixels_) pixels_ = makePixels();
     return *pixels_;
 }
 
@@ -129,6 +125,17 @@ Ref<Texture> loadTexture(const std::string& path) {
     return texture;
 }
 
+void decodeAhead(const std::vector<std::string>& paths) {
+    std::vector<PictureFile::Foreseen> files;
+    for (const std::string& path : paths) {
+        const std::string fullPath = files::fullPath(path);
+        if (const std::optional<Size> size = pngSize(Stream(SDL_RWFromFile(fullPath.c_str(), "rb")).get())) {
+            files.push_back({fullPath, bytesOf(*size)});
+        }
+    }
+    PictureFile::decodeAhead(files);
+}
+
 Ref<Texture> decodeTexture(const std::string& fileContents) {
     const Stream stream{SDL_RWFromConstMem(fileContents.data(), static_cast<int>(fileContents.size()))};
     if (!stream) return nullptr;
@@ -139,7 +146,7 @@ Ref<Texture> decodeTexture(const std::string& fileContents) {
         if (!isTooLarge(*size)) surface.reset(IMG_LoadJPG_RW(stream.get()));
     }
     if (!surface) return nullptr;
-    return make<DecodedTexture>(bitmapOf(std::move(surface)));
+    return make<DecodedTexture>(bitmapOfSurface(surface.release()));
 }
 
 }  // namespace engine

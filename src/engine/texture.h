@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/ref.h"
@@ -20,6 +22,10 @@ public:
     /// In design points.
     Size size() const { return size_; }
     const Bitmap& pixels() const;
+    /// It is about to be drawn: where pixels can be made in the background, they are made now.
+    virtual void decodeSoon() const {}
+    /// Whether `pixels` can answer without decoding a file or waiting for one.
+    bool hasPixelsAtHand() const { return pixels_ || makesPixelsAtOnce(); }
 
     /// How many textures exist, for telling whether a screen leaks them.
     static int liveCount() { return liveCount_; }
@@ -28,16 +34,22 @@ protected:
     explicit Texture(Size size);
 
 private:
-    virtual Bitmap makePixels() const = 0;
+    virtual bool makesPixelsAtOnce() const { return true; }
+    /// Called once, when the pixels are first needed. Never null.
+    virtual std::shared_ptr<const Bitmap> makePixels() const = 0;
 
     static inline int liveCount_ = 0;
 
     Size size_;
-    mutable std::unique_ptr<Bitmap> pixels_;
+    mutable std::shared_ptr<const Bitmap> pixels_;
 };
 
 /// The texture of a PNG file, shared for as long as anyone holds it. Null, and recorded, when there is none.
 Ref<Texture> loadTexture(const std::string& path);
+
+/// Decodes PNG files in the background, in that order, ahead of their loading, as far as the room for pictures that
+/// no texture holds allows. Missing files are passed over.
+void decodeAhead(const std::vector<std::string>& paths);
 
 /// The texture of a picture file's contents (PNG or JPEG) that came from outside. Null when it is not one.
 Ref<Texture> decodeTexture(const std::string& fileContents);

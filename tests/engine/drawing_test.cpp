@@ -23,11 +23,11 @@ public:
     mutable int timesMade = 0;
 
 private:
-    Bitmap makePixels() const override {
+    std::shared_ptr<const Bitmap> makePixels() const override {
         ++timesMade;
-        Bitmap bitmap(40, 40);
+        auto bitmap = std::make_shared<Bitmap>(40, 40);
         for (int y = 0; y < 40; ++y) {
-            for (int x = 0; x < 40; ++x) bitmap.row(y)[x] = x < 20 ? 0xFFFF0000 : y < 20 ? 0 : 0xFF0000FF;
+            for (int x = 0; x < 40; ++x) bitmap->row(y)[x] = x < 20 ? 0xFFFF0000 : y < 20 ? 0 : 0xFF0000FF;
         }
         return bitmap;
     }

@@ -1,13 +1,17 @@
 // The real screens, played by touches with sound and drawing: their worst frames and their memory. Run each group
 // by itself (--benchmark_filter=WorstFrame, =ManyRounds), so that it finds nothing read and no memory taken.
+// BENCH_SCALE=2 draws the pictures at two pixels to a design point.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 
+#include "engine/render/picture_store.h"
 #include "game/model/game_context.h"
 #include "support/machine/machine_player.h"
 #include "support/table/deals.h"
@@ -102,42 +106,97 @@ constexpr Leg kLegs[] = {
 };
 
 struct Cost {
+    /// Of the frame whose work and drawing together took longest.
     double work = 0;
     double drawing = 0;
     double peakMegabytes = 0;
+
+    double frame() const { return work + drawing; }
 };
 
-/// The cost of each leg, as far as the journey got.
-std::vector<Cost> travel() {
-    std::vector<Cost> costs;
-    Cost worst;
+struct Travel {
+    /// As far as the journey got.
+    std::vector<Cost> legs;
+    /// From starting the game to its first frame, which is no frame of any leg; in wall time.
+    double launchSeconds = 0;
+};
+
+/// Pixels to a design point in the pictures: 1, or as many as BENCH_SCALE says.
+int pictureScale() {
+    const char* scale = std::getenv("BENCH_SCALE");
+    return scale && std::atoi(scale) > 0 ? std::atoi(scale) : 1;
+}
+
+/// This thread's processor time, and the time that it waited for pictures that a worker was decoding.
+double busySeconds() {
+    return processorSeconds() + engine::PictureFile::secondsWaited();
+}
+
+Travel travel() {
+    const auto frameInterval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(engine::director().frameInterval()));
+    Travel travel;
     Journey journey;
     journey.createPlayer();
-    double frameStart = processorSeconds();
+    const int scale = pictureScale();
+    // The window is open before the game starts, as in the program.
+    journey.picture(scale);
+    const auto launchStart = std::chrono::steady_clock::now();
+    if (!journey.launch(journey.player.servers.settings())) return travel;
+    travel.launchSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - launchStart).count();
+
+    Cost worst;
+    double frameStart = busySeconds();
+    auto nextFrame = std::chrono::steady_clock::now();
     journey.setFrameHook([&] {
-        const double drawingStart = processorSeconds();
-        worst.work = std::max(worst.work, drawingStart - frameStart);
-        journey.picture();
-        frameStart = processorSeconds();
-        worst.drawing = std::max(worst.drawing, frameStart - drawingStart);
+        // Frames come no faster than in the window, which leaves the workers the time to decode ahead that they have
+        // there. Waiting takes no processor time.
+        std::this_thread::sleep_until(nextFrame);
+        nextFrame = std::max(nextFrame + frameInterval, std::chrono::steady_clock::now());
+        const double drawingStart = busySeconds();
+        journey.picture(scale);
+        const double drawingEnd = busySeconds();
+        const Cost frame{.work = drawingStart - frameStart, .drawing = drawingEnd - drawingStart};
+        if (frame.frame() > worst.frame()) worst = frame;
+        frameStart = busySeconds();
     });
     for (const Leg& leg : kLegs) {
         if (!leg.walk(journey)) break;
         worst.peakMegabytes = megabytes("VmHWM:");
-        costs.push_back(std::exchange(worst, {}));
+        travel.legs.push_back(std::exchange(worst, {}));
     }
     journey.setFrameHook(nullptr);
-    return costs;
+    return travel;
 }
 
-/// The time is the processor's, for the leg's worst frame without its drawing but with the stand-in servers' share.
-/// The worst drawing includes decoding the pictures that are new.
+const Travel& journeyOnce() {
+    static const Travel travelled = travel();
+    return travelled;
+}
+
+/// The time is the leg's worst frame, its work and its drawing, in the processor time of the game's thread with the
+/// stand-in servers' share, and with any time that the thread waited for a worker's pictures. The drawing includes
+/// making the pictures that are new.
 void WorstFrame(benchmark::State& state, std::size_t leg) {
-    static const std::vector<Cost> costs = travel();
-    if (leg >= costs.size()) return state.SkipWithError("the journey did not get this far");
-    for (auto _ : state) state.SetIterationTime(costs[leg].work);
-    state.counters["drawing_ms"] = costs[leg].drawing * kMillisecondsPerSecond;
-    state.counters["peak_MB"] = costs[leg].peakMegabytes;
+    const Travel& travelled = journeyOnce();
+    if (leg >= travelled.legs.size()) return state.SkipWithError("the journey did not get this far");
+    const Cost& cost = travelled.legs[leg];
+    for (auto _ : state) state.SetIterationTime(cost.frame());
+    state.counters["work_ms"] = cost.work * kMillisecondsPerSecond;
+    state.counters["drawing_ms"] = cost.drawing * kMillisecondsPerSecond;
+    state.counters["peak_MB"] = cost.peakMegabytes;
+    state.counters["scale"] = pictureScale();
+    if (leg == 0) state.counters["launch_ms"] = travelled.launchSeconds * kMillisecondsPerSecond;
+}
+
+/// The leg whose worst frame is the worst of all, by name.
+void WorstFrameOfAll(benchmark::State& state) {
+    const Travel& travelled = journeyOnce();
+    if (travelled.legs.empty()) return state.SkipWithError("the journey did not begin");
+    const auto worst = std::ranges::max_element(travelled.legs, {}, &Cost::frame);
+    for (auto _ : state) state.SetIterationTime(worst->frame());
+    state.SetLabel(kLegs[worst - travelled.legs.begin()].name);
+    state.counters["scale"] = pictureScale();
 }
 
 /// Offline rounds at one table, drawn once a second of game time.
@@ -180,6 +239,10 @@ BENCHMARK(ManyRounds)->Iterations(1)->Unit(benchmark::kSecond);
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("WorstFrame/ofAll", WorstFrameOfAll)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

@@ -117,6 +117,8 @@ Bitmap Bitmap::resampled(const PixelRect& part, int width, int height) const {
     const Filter down = makeFilter(part.height, height);
     Bitmap result(width, height);
     std::vector<WeightedSum> columns(part.width);
+    // Each column's average serves every destination pixel whose taps reach it.
+    std::vector<Pixel> averages(part.width);
     for (int y = 0; y < height; ++y) {
         std::ranges::fill(columns, WeightedSum{});
         WeightedSum* const sums = columns.data();
@@ -125,11 +127,13 @@ Bitmap Bitmap::resampled(const PixelRect& part, int width, int height) const {
             const Pixel* source = row(part.y + sourceY) + part.x;
             for (int x = 0, end = part.width; x < end; ++x) sums[x].add(source[x], weight);
         }
+        Pixel* const averaged = averages.data();
+        for (int x = 0, end = part.width; x < end; ++x) averaged[x] = sums[x].average();
         Pixel* destination = result.row(y);
         for (int x = 0; x < width; ++x) {
             WeightedSum sum;
             for (int tap = across.first[x]; tap < across.first[x + 1]; ++tap) {
-                sum.add(sums[across.taps[tap].source].average(), across.taps[tap].weight);
+                sum.add(averaged[across.taps[tap].source], across.taps[tap].weight);
             }
             destination[x] = sum.average();
         }

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/director.h"
+#include "engine/render/picture_store.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,8 @@ constexpr std::int64_t kIdlePixelBudget = 3'000'000;
 constexpr int kLongestExactSide = 4096;
 constexpr float kDegreesPerRadian = 180 / std::numbers::pi_v<float>;
 constexpr float kUprightTolerance = 1e-4f;
+/// How long the drawing of a frame may take with the cutting ahead.
+constexpr std::chrono::milliseconds kDrawingWithCuttingAhead{10};
 
 int rounded(float value) {
     return static_cast<int>(std::floor(value + 0.5f));
@@ -70,6 +73,8 @@ Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     isSoftware_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // Where something draws, pictures are worth decoding before they are drawn.
+    PictureFile::startDecodingAhead();
 }
 
 Transform Renderer::toPixels() const {
@@ -83,6 +88,7 @@ Transform Renderer::toPixels() const {
 }
 
 void Renderer::drawFrame() {
+    const auto start = std::chrono::steady_clock::now();
     if (textureGeneration_ != director().textureGeneration()) cuts_.clear();
     textureGeneration_ = director().textureGeneration();
     ++frame_;
@@ -93,17 +99,33 @@ void Renderer::drawFrame() {
     director().draw(*this);
     popClip();
     SDL_RenderFlush(renderer_);
+    cutAhead(start);
     dropUnusedCuts();
+}
+
+void Renderer::cutAhead(std::chrono::steady_clock::time_point drawingStart) {
+    Scene* coming = director().sceneToCome();
+    if (!coming) return;
+    cuttingAheadUntil_ = drawingStart + kDrawingWithCuttingAhead;
+    pushClip({{}, kDesignSize});
+    coming->visit(*this, {});
+    popClip();
+    cuttingAheadUntil_.reset();
 }
 
 void Renderer::stamp(const Transform& toWorld, const Stamp& stamp) {
     if (stamp.tint.a == 0 || !toWorld.apply(stamp.destination).intersects(clips_.back())) return;
+    if (cuttingAheadUntil_ &&
+        (!stamp.texture->hasPixelsAtHand() || std::chrono::steady_clock::now() >= *cuttingAheadUntil_)) {
+        return;
+    }
     const Placement placement = placementOf(toWorld.then(toPixels_), stamp.destination);
     const PixelRect part = partOf(stamp.texture->pixels(), stamp.source);
     if (part.isEmpty() || SDL_RectEmpty(&placement.rect)) return;
     const Cut& cut = cutFor(*stamp.texture, {stamp.texture, part, cutLength(part.width, placement.rect.w),
                                              cutLength(part.height, placement.rect.h), stamp.flipX != placement.flipX,
                                              stamp.flipY != placement.flipY});
+    if (cuttingAheadUntil_) return;
     SDL_Texture* texture = cut.texture.get();
     const bool covers = cut.opaque && stamp.tint.a == kOpaque && placement.degrees == 0;
     const SDL_BlendMode normal = covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -148,7 +170,7 @@ void Renderer::dropUnusedCuts() {
 }
 
 void Renderer::fill(const Transform& toWorld, const Rect& rect, Color4 bottom, Color4 top) {
-    if ((bottom.a == 0 && top.a == 0) || clips_.back().isEmpty()) return;
+    if ((bottom.a == 0 && top.a == 0) || clips_.back().isEmpty() || cuttingAheadUntil_) return;
     const Transform transform = toWorld.then(toPixels_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (bottom == top && isUpright(transform)) {

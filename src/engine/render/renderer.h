@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/canvas.h"
@@ -18,7 +20,8 @@ namespace engine {
 ///
 /// SDL never sees a whole sheet. Each part that is drawn is cut out into a texture of its own, so nothing bleeds in
 /// from its neighbours, and is shrunk here with a proper filter. For the software renderer it is brought to the very
-/// size at which it is drawn, which leaves SDL a plain copy.
+/// size at which it is drawn, which leaves SDL a plain copy. In the first half of a fade, with time to spare, the parts
+/// of the scene that is coming are cut ahead, as far as their pictures are decoded.
 class Renderer final : public Canvas {
 public:
     explicit Renderer(SDL_Renderer* renderer);
@@ -53,6 +56,7 @@ private:
         std::uint64_t lastFrame = 0;
     };
 
+    void cutAhead(std::chrono::steady_clock::time_point drawingStart);
     int cutLength(int sourceLength, int drawnLength) const;
     const Cut& cutFor(Texture& texture, const CutKey& key);
     void dropUnusedCuts();
@@ -65,6 +69,8 @@ private:
     std::map<CutKey, Cut> cuts_;
     std::uint64_t frame_ = 0;
     unsigned textureGeneration_ = 0;
+    /// While the scene that is coming is cut ahead: when to stop.
+    std::optional<std::chrono::steady_clock::time_point> cuttingAheadUntil_;
 };
 
 }  // namespace engine

@@ -43,6 +43,24 @@ auto* findIn(const Map& map, std::string_view key) {
     return entry == map.end() ? nullptr : entry->second.get();
 }
 
+engine::SheetFiles sheetFilesOf(const std::string& name) {
+    return {pathForResource(name, "texture"), pathForResource(name, "plist")};
+}
+
+void collectSheets(const ConfigTree& configuration, std::vector<engine::SheetFiles>& sheets) {
+    if (const std::string file = configuration.text("configuration"); !file.empty()) {
+        return collectSheets(configFile(file), sheets);
+    }
+    for (const ConfigTree& texture : configuration.child(getTextureNameInJson())) {
+        if (texture.value().empty()) continue;
+        engine::SheetFiles files = sheetFilesOf(texture.value());
+        if (std::ranges::find(sheets, files.imagePath, &engine::SheetFiles::imagePath) == sheets.end()) {
+            sheets.push_back(std::move(files));
+        }
+    }
+    for (const ConfigTree& layer : configuration.child("layers")) collectSheets(layer, sheets);
+}
+
 }  // namespace
 
 REGISTER_CLASS(Layer);
@@ -159,11 +177,16 @@ void Layer::afterDelay(float seconds, Completion function) {
     ActionDelayCall::schedule(seconds, *this, std::move(function));
 }
 
+void Layer::decodeTexturesAhead(std::span<const ConfigTree> configurations) {
+    std::vector<engine::SheetFiles> sheets;
+    for (const ConfigTree& configuration : configurations) collectSheets(configuration, sheets);
+    engine::decodeSheetsAhead(sheets);
+}
+
 void Layer::addTexture(const std::string& name) {
     if (name.empty()) return;
-    if (auto sheet = engine::loadSheet(pathForResource(name, "texture"), pathForResource(name, "plist"))) {
-        textures_[name] = std::move(sheet);
-    }
+    const engine::SheetFiles files = sheetFilesOf(name);
+    if (auto sheet = engine::loadSheet(files.imagePath, files.frameListPath)) textures_[name] = std::move(sheet);
 }
 
 void Layer::createObjectsFromConfiguration(const ConfigTree& objects) {

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -87,6 +88,10 @@ public:
     auto whileOnStage(Function function) const {
         return onStage_.guard(std::move(function));
     }
+
+    /// Decodes in the background the pictures of the sheets that layers built from these configurations, with their
+    /// sub-layers, would load, the earlier configurations first, so that building them later finds the pictures made.
+    static void decodeTexturesAhead(std::span<const ConfigTree> configurations);
 
     /// Keeps a sheet's frames available until the layer leaves the stage.
     void addTexture(const std::string& name);

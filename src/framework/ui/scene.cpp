@@ -77,6 +77,7 @@ bool Scene::initWithConfiguration(const ConfigTree& configuration) {
                                             sceneName(), getTextureNameInJson()));
     }
     if (!Layer::initWithConfiguration(configuration)) return false;
+    configuration_ = configuration;
     delayLoad_ = configuration.child("delayLoad");
     dialogs_ = configuration.child("dialogs");
 
@@ -165,6 +166,11 @@ void Scene::onTransitionFinished() {
     Layer::onTransitionFinished();
     createObjectsFromConfiguration(delayLoad_.child("objects"));
     createSubLayersFromConfiguration(delayLoad_.child("layers"));
+    // What the scene shows later in its sheets, and a dialog, which opens at a touch and is drawn in the next frame,
+    // leave no time to decode their pictures when they come.
+    std::vector<ConfigTree> layers{configuration_};
+    for (const ConfigTree& dialog : dialogs_) layers.push_back(configFile(dialog.value()));
+    decodeTexturesAhead(layers);
 }
 
 void Scene::onExit() {

@@ -84,6 +84,7 @@ private:
 
     std::string previousSceneName_;
     ConfigTree navigation_;
+    ConfigTree configuration_;
     ConfigTree dialogs_;
     ConfigTree delayLoad_;
     engine::Ref<Dialog> currentDialog_;

@@ -17,7 +17,9 @@ constexpr engine::Point kEmptySky{400, 470};
 }  // namespace
 
 bool OnlinePlayer::logIn() {
-    if (!game_.launchToHomePage(servers.settings()) || !game_.runUntil([] { return g_lastLoginSuccessOrInGame; })) {
+    const bool launched = engine::director().isLaunched() || game_.launch(servers.settings());
+    if (!launched || !game_.waitForScene(sceneName::kHomePage) ||
+        !game_.runUntil([] { return g_lastLoginSuccessOrInGame; })) {
         return false;
     }
     game_.run(kWelcomeSeconds);

@@ -10,7 +10,8 @@ class OnlinePlayer : public TablePlayer {
 public:
     explicit OnlinePlayer(Game& game) : TablePlayer(game), game_(game) {}
 
-    /// Launches the game and waits until the guest is logged in and nothing covers the home page.
+    /// Launches the game, unless it is launched, and waits until the guest is logged in and nothing covers the home
+    /// page.
     [[nodiscard]] bool logIn();
     /// Goes from the home page, launching first if need be, to the lobby, and waits for it to settle.
     [[nodiscard]] bool enterLobby();

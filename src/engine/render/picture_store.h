@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace engine {
+
+class Bitmap;
+
+/// The premultiplied pixels of a surface, which it frees. Empty for null.
+Bitmap bitmapOfSurface(SDL_Surface* owned);
+
+/// The decoded pixels of picture files, one copy of each file however many textures show it.
+///
+/// A picture is decoded when it is first drawn, by the engine's thread; but once something draws
+/// (`startDecodingAhead`), a picture that is foreseen, or about to be drawn, is decoded on a worker thread, so that
+/// its pixels are ready by then. Pixels that no texture holds any more are
+/// kept, the most recently held first, within a budget, so that a screen that comes back, or a picture that was
+/// foreseen, finds them decoded. Only the engine's thread calls these; the workers touch nothing but the queue.
+class PictureFile {
+public:
+    /// `bytes` is what the pixels will take, as the file's header tells.
+    PictureFile(std::string fullPath, std::int64_t bytes);
+    PictureFile(const PictureFile&) = delete;
+    PictureFile& operator=(const PictureFile&) = delete;
+    ~PictureFile();
+
+    /// Premultiplied; null, and recorded as missing, when the file cannot be decoded. Decodes it here unless a worker
+    /// has begun it, when it waits for the worker.
+    std::shared_ptr<const Bitmap> pixels() const;
+    bool isDecoded() const;
+    /// Asks a worker to decode the file before anything that is only foreseen, as it is about to be drawn.
+    void decodeSoon() const;
+
+    /// The files to decode in the background, after those to be drawn soon, in order of need. Those that no texture
+    /// holds count against the budget for unheld pixels; what it has no room for is left out, and the earlier files
+    /// keep their place.
+    struct Foreseen {
+        std::string fullPath;
+        std::int64_t bytes;
+    };
+    static void decodeAhead(const std::vector<Foreseen>& files);
+
+    /// From now on pictures can be decoded ahead, on worker threads. Until then asking for it does nothing.
+    static void startDecodingAhead();
+    static bool isDecodingAhead();
+
+    /// How often a file was decoded, on whatever thread, since the process began.
+    static int decodeCount();
+    /// How long the engine's thread has waited for workers, in seconds, since the process began. It is not
+    /// processor time, so whoever measures frames by that adds it.
+    static double secondsWaited();
+    /// How many bytes of pixels no texture holds, kept or on their way.
+    static std::int64_t unheldBytes();
+
+    struct Entry;
+
+private:
+    std::shared_ptr<Entry> entry_;
+};
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#include <chrono>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "engine/files.h"
+#include "engine/missing.h"
+#include "engine/render/picture_store.h"
+#include "support/harness/harness.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kBlue{0, 0, 255};
+constexpr Point kMiddle{400, 240};
+
+/// Pictures of the whole stage in one colour, a sheet of one frame and one of three pages, and a damaged picture.
+struct DecodingAhead : testing::Test {
+    DecodingAhead() {
+        stage = harness.show(make<ColorLayer>(withOpacity(kRed, kOpaque)));
+        EXPECT_TRUE(harness.savePng(folder.path() + "red.png"));
+        stage->setColor(kBlue);
+        EXPECT_TRUE(harness.savePng(folder.path() + "blue.png"));
+        EXPECT_TRUE(harness.savePng(folder.path() + "blue.2.png"));
+        EXPECT_TRUE(harness.savePng(folder.path() + "blue.3.png"));
+        folder.write("red.plist", frameList({{"red/all", ""}}));
+        folder.write("blue.plist", frameList({{"blue/1", ""}, {"blue/2", "blue.2.png"}, {"blue/3", "blue.3.png"}}));
+        folder.write("damaged.png", files::read(folder.path() + "red.png")->substr(0, 100));
+        stage->removeFromParent();
+        decodedAtStart = PictureFile::decodeCount();
+    }
+
+    static std::string frameList(std::initializer_list<std::pair<const char*, const char*>> frames) {
+        std::string list = "<plist><dict><key>frames</key><dict>";
+        for (const auto& [name, page] : frames) {
+            list += std::string("<key>") + name + "</key><dict><key>page</key><string>" + page +
+                    "</string><key>frame</key><string>{{0,0},{800,480}}</string></dict>";
+        }
+        return list + "</dict></dict></plist>";
+    }
+
+    SheetFiles sheet(const std::string& name) const {
+        return {folder.path() + name + ".png", folder.path() + name + ".plist"};
+    }
+    Ref<Sheet> load(const std::string& name) const {
+        const SheetFiles files = sheet(name);
+        return loadSheet(files.imagePath, files.frameListPath);
+    }
+
+    /// Shows the frame on a stage of its own and answers the colour in its middle.
+    Color drawn(const std::string& frameName) {
+        const auto sprite = make<Sprite>(frameName);
+        sprite->setPosition(kMiddle);
+        harness.show(sprite);
+        return harness.picture().colorAt(kMiddle);
+    }
+
+    /// The workers run in real time, whatever the harness's clock says.
+    static bool decodesReach(int count) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (PictureFile::decodeCount() < count) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    support::TemporaryFolder folder;
+    support::Harness harness;
+    Ref<ColorLayer> stage;
+    int decodedAtStart = 0;
+};
+
+TEST_F(DecodingAhead, AFadesNewSceneIsDecodedByAWorkerAndDrawnWithoutDecodingAgain) {
+    const Ref<Sheet> red = load("red");
+    const auto coming = make<Scene>();
+    const auto sprite = make<Sprite>("red/all");
+    sprite->setPosition(kMiddle);
+    coming->addChild(sprite);
+    director().replaceScene(make<FadeTransition>(1, coming));
+    harness.step();
+    ASSERT_TRUE(decodesReach(decodedAtStart + 1));
+    EXPECT_TRUE(red->texture()->hasPixelsAtHand());
+
+    harness.run(1);
+    EXPECT_EQ(harness.picture().colorAt(kMiddle), kRed);
+    EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + 1);
+    EXPECT_THAT(missingResources(), ElementsAre());
+}
+
+TEST_F(DecodingAhead, ForeseenPagesAreDecodedOnceAndKeptAfterTheirSheetHasGone) {
+    decodeSheetsAhead({sheet("blue")});
+    ASSERT_TRUE(decodesReach(decodedAtStart + 3));
+
+    Ref<Sheet> blue = load("blue");
+    for (const char* frame : {"blue/1", "blue/2", "blue/3"}) EXPECT_EQ(drawn(frame), kBlue) << frame;
+    blue.reset();
+    harness.show(make<Node>());
+    // Its frames go with the sheet; only the pixels stay.
+    EXPECT_FALSE(findFrame("blue/2"));
+    EXPECT_EQ(PictureFile::unheldBytes(), 3 * 800 * 480 * 4);
+
+    blue = load("blue");
+    EXPECT_EQ(drawn("blue/3"), kBlue);
+    EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + 3);
+    EXPECT_THAT(missingResources(), ElementsAre());
+}
+
+TEST_F(DecodingAhead, SheetsThatComeAndGoWhileWorkersDecodeStayWhole) {
+    for (int round = 0; round < 20; ++round) {
+        decodeSheetsAhead({sheet("blue"), sheet("red")});
+        Ref<Sheet> sheets[] = {load(round % 2 ? "red" : "blue"), load("blue")};
+        for (const Ref<Sheet>& held : sheets) held->texture()->decodeSoon();
+        if (round % 5 == 0) {
+            ASSERT_EQ(drawn("blue/2"), kBlue);
+        }
+    }
+    const Ref<Sheet> red = load("red");
+    EXPECT_EQ(drawn("red/all"), kRed);
+    EXPECT_THAT(missingResources(), ElementsAre());
+}
+
+TEST_F(DecodingAhead, APictureThatCannotBeDecodedIsRecordedWhenItIsDrawn) {
+    decodeAhead({folder.path() + "damaged.png"});
+    ASSERT_TRUE(decodesReach(decodedAtStart + 1));
+    EXPECT_THAT(missingResources(), ElementsAre());
+
+    const auto sprite = make<Sprite>(wholeFrame(loadTexture(folder.path() + "damaged.png")));
+    harness.show(sprite);
+    harness.picture();
+    EXPECT_THAT(missingResources(), ElementsAre(HasSubstr("damaged.png")));
+    EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + 1);
+}
+
+/// Puts a scene of the red sheet on the stage as it launches.
+struct RedApplication : Application {
+    bool onLaunch() override {
+        const auto scene = make<Scene>();
+        scene->addChild(make<Sprite>("red/all"));
+        director().replaceScene(scene);
+        return true;
+    }
+    void onBackground() override {}
+    void onForeground() override {}
+};
+
+TEST_F(DecodingAhead, LaunchingMakesTheFirstScenesPictures) {
+    const Ref<Sheet> red = load("red");
+    ASSERT_TRUE(director().launch(std::make_unique<RedApplication>()));
+    EXPECT_TRUE(red->texture()->hasPixelsAtHand());
+    EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + 1);
+}
+
+}  // namespace
+}  // namespace engine
