@@ -15,7 +15,8 @@ void showMessageBoxWithCompletion(const std::string& title, const std::string& m
 void showMessageBoxWithCompletion(const std::string& title, const std::string& message, const std::string& yesTitle,
                                   Completion onYes = nullptr);
 
-/// Hands message boxes to the shell one at a time, because an answer names only its button and not its box.
+/// Hands message boxes to the shell one at a time, because an answer names only its button and not its box: with
+/// two on show, a press could run the other box's completion.
 class jniMessageBoxHelper {
 public:
     struct Box {

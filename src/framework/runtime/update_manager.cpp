@@ -21,6 +21,8 @@ void UpdateManager::Release() {
 }
 
 // During a pass the changes wait for its end, and the later of two calls for one name is the one that counts.
+// Otherwise a keep-alive restarted in the pass that stopped it would be lost, and a time-out stopped after a restart
+// would still fire.
 
 void UpdateManager::RegisterUpdateFunc(const std::string& name, UpdateFunc function, float interval) {
     const bool active = functions_.contains(name);

@@ -21,6 +21,7 @@ float rankProgress(int level, Coins coins, const Quillmere::ConfigTree& threshol
     if (level > kLastMeasuredLevel) return kStepsOfTopLevels / kSteps;
     const float low = thresholds.get(std::to_string(level), 0.0f);
     const float span = thresholds.get(std::to_string(level + 1), 0.0f) - 1 - low;
+    // Coins outside the level's thresholds would otherwise run the bar into the next level, or past its frame.
     const float share = span > 0 ? std::clamp((static_cast<float>(coins) - low) / span, 0.0f, 1.0f) : 0;
     return std::max(0.0f, static_cast<float>(level) + share) / kSteps;
 }

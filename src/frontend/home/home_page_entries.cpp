@@ -91,7 +91,8 @@ void HomePageScene::onZarloDown() {
 
     if (isPlatformLoggedIn()) {
         LocalPlayerInfo::restoreInformationFromXyran();
-        // The mini-game closes the lobby connection, so the home page has to log in again afterwards.
+        // The mini-game closes the lobby connection, so the home page has to log in again afterwards: still counted as
+        // logged in, it would lead the next entry into a lobby without a connection.
         forgetLobbyLogin();
         leaveForNextScene(kMiniGame);
         postGameRequest(RequestType_EnterZarloGame);

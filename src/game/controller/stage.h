@@ -63,7 +63,8 @@ protected:
     /// Calls the function later, unless the stage has been left by then.
     void afterDelay(float seconds, Completion function);
 
-    /// Does nothing once the stage has been left. The completion outlives the stage: it must not capture `this`.
+    /// Does nothing once the stage has been left, so that a late call cannot switch away from the stage that took its
+    /// place. The completion outlives the stage: it must not capture `this`.
     void switchToNextStage(int index, Completion completion = {});
 
 private:

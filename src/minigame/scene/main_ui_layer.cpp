@@ -221,7 +221,8 @@ void ZarloCoinsGameMainUILayer::setFoldButtonsEnable(bool enable) {
 void ZarloCoinsGameMainUILayer::setIsAuto(bool on) {
     isAuto_ = on;
     autoRunningTime_ = 0;
-    // A stake that the server refused has left the last shot spent.
+    // A stake that the server refused has left the last shot spent: without this, auto play switched on again would
+    // never stake.
     autoGoFired_ = false;
     showAutoButtons();
 }
@@ -269,7 +270,8 @@ void ZarloCoinsGameMainUILayer::showPlayTimes(const Parameters& parameters) {
     if (currentPanel_ == ZarloPanel::Reels) cardTotalNumLabel_.setScoreEx(playTimes_);
 }
 
-// During a game the new balance would give the outcome away. At rest it is a prize that the server paid late.
+// During a game the new balance would give the outcome away. At rest it is a prize that the server paid late, which
+// would otherwise stay off the screen until the next spin, the balance there short of it.
 void ZarloCoinsGameMainUILayer::onPlayerCoinsChange(const Parameters&, const Completion& completion) {
     if (areReelsAtRest()) showBalance();
     Quillmere::callFunctionAsync(completion);

@@ -172,6 +172,7 @@ void ZarloCoinsGameScene::logIn(RequestType request, std::string_view waitingTex
     // Auto play must not stake without a session.
     unscheduleUpdate();
     postGameRequest(request);
+    // A login or an opening that is never answered would leave the player under the indicator for good.
     scheduleOnce(kLoginTimer, kServerTimeout, [this] { loginTimeOut(); });
     showWaiting(waitingTextKey);
 }

@@ -106,7 +106,8 @@ void PlayerInfo_DetialLayer::showProgress(const LocalPlayerInfo& player) {
     showFigure("levelLabel", player.level);
     setLabelText("levelPercentLabel", Quillmere::formatText("%.2f%%", progress * 100));
     engine::Rect filled = levelBarRect_;
-    // The figure is shown as it is, below 0 or past 100 as well; the bar never leaves its frame.
+    // The figure is shown as it is, below 0 or past 100 as well; the bar never leaves its frame, which a share past
+    // 100% would overrun and one below 0 would give a negative width.
     filled.size.width *= static_cast<float>(std::clamp(progress, 0.0, 1.0));
     levelBar_->setTextureRect(filled);
 }

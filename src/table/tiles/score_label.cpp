@@ -86,6 +86,7 @@ void ScoreLabel::setScoreEx(std::int64_t value, bool animate) {
     draw(value, suffixes, animate);
 }
 
+// A figure wider than its panel would run over the panel's edge into its neighbours.
 void ScoreLabel::shrinkToWidth(float width) {
     const float drawn = size().width;
     if (width <= 0 || drawn <= width) return;

@@ -134,6 +134,7 @@ private:
     void postEnterChannelRequest(bool connected) {
         if (!connected || !isGameConnected()) return breakPlayFail();
         sendToGame(BreakPlayCommand());
+        // A resume that the game server never answers would hold the page under its indicator for good.
         afterDelay(kAnswerTimeOut, [this] {
             if (!breakPlayInfo_) breakPlayFail();
         });

@@ -99,6 +99,7 @@ void LobbyStageController::postLoginRequest(bool connected) {
     answerWait_.cancelAll();
     if (!connected) return reportLogin(errorCode::kFailed);
     loginTimedOut_ = false;
+    // A login that the lobby never answers would otherwise keep the screen that asked for it waiting for good.
     Quillmere::UpdateManager::GetMe().RegisterUpdateFunc(
         kLoginTimer, whileCurrent([this](float) { ackLoginOuttime(); }), kAnswerTimeOut);
     sendToLobby(LoginCommand(*localPlayer()));

@@ -20,7 +20,8 @@ public:
     void onResponseReceive(const engine::HttpRequest& request, const engine::HttpResponse& response) override;
 
 protected:
-    /// Seconds that a server may take over an answer for which the player has to wait.
+    /// Seconds that a server may take over an answer for which the player has to wait. Without a limit a silent server
+    /// would leave the screen under its modal indicator for good.
     static constexpr float kAnswerTimeOut = 40.0f;
 
     virtual void hookTimer();
