@@ -1,6 +1,8 @@
 // The fans: what each is worth, in which order they are looked for, and which excludes which.
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "rules/judge/public_judge.h"
 
@@ -142,6 +144,54 @@ constexpr FanSet kByCircumstance = {
     Double6,       Double7,        Double8,        SelfDrawn,
 };
 
+/// What a split's meld counts must show before a fan's check can find it, so that a split without them skips the
+/// check. Each follows from the check: the fans of chows count chows by their heads, those of pungs count pungs by
+/// their tiles, and a split's meld counts add up those heads and tiles.
+constexpr unsigned kTwoChows = 1;
+constexpr unsigned kThreeChows = 2;
+constexpr unsigned kOnePung = 4;
+constexpr unsigned kThreePungs = 8;
+
+struct MeldNeedRow {
+    Fan fan;
+    unsigned needs;
+};
+
+constexpr MeldNeedRow kMeldNeeds[] = {
+    {BigFourWinds, kThreePungs},      {BigThreeDragons, kThreePungs},   {FourConcealedPungs, kThreePungs},
+    {QuadrupleChow, kThreeChows},     {FourShiftedPungs, kThreePungs},  {FourShiftedChows, kThreeChows},
+    {TripleChow, kThreeChows},        {ThreeShiftedPungs, kThreePungs}, {PureStraight, kThreeChows},
+    {ThreeShiftedChows, kThreeChows}, {AllPungs, kThreePungs},          {TwoDragonPungs, kOnePung},
+    {DragonPung, kOnePung},           {PrevailingWind, kOnePung},       {SeatWind, kOnePung},
+    {AllChows, kThreeChows},          {DoubleChow, kTwoChows},          {ShortStraight, kTwoChows},
+    {TerminalChows, kTwoChows},
+};
+
+constexpr unsigned meldNeedsOf(Fan fan) {
+    for (const MeldNeedRow& row : kMeldNeeds) {
+        if (row.fan == fan) return row.needs;
+    }
+    return 0;
+}
+
+unsigned meldsShown(const tagGroupsRelation& melds) {
+    return (melds.chowCount >= 2 ? kTwoChows : 0U) | (melds.chowCount >= 3 ? kThreeChows : 0U) |
+           (melds.pungCount >= 1 ? kOnePung : 0U) | (melds.pungCount >= 3 ? kThreePungs : 0U);
+}
+
+/// Calls the check of a row of the fan table directly, since the row is known when the plan is made.
+template <std::size_t Row>
+int checkOfRow(const CPublicJudge& judge, const HURESULT& verdict) {
+    return (judge.*kFanRules[Row].check)(verdict);
+}
+
+template <std::size_t... Rows>
+constexpr auto checksOfRows(std::index_sequence<Rows...>) {
+    return std::array<J::SplitCheck*, sizeof...(Rows)>{&checkOfRow<Rows>...};
+}
+
+constexpr auto kRowChecks = checksOfRows(std::make_index_sequence<std::size(kFanRules)>());
+
 void forEachRule(auto visit) {
     std::ranges::for_each(kFanRules, visit);
     std::ranges::for_each(kDormantFanRules, visit);
@@ -182,12 +232,16 @@ void CPublicJudge::planFans(const HURESULT& verdict) {
     if (now == planFor_) return;
     planFor_ = now;
     planned_ = 0;
-    for (const FanRule& row : kFanRules) {
+    for (std::size_t index = 0; index < std::size(kFanRules); ++index) {
+        const FanRule& row = kFanRules[index];
         const bool shared = kByCircumstance.has(row.fan);
         const int hits = shared ? (this->*row.check)(verdict) : PlannedFan::kEachSplit;
         FanSet closes = row.excludes;
         closes.add(row.scoredAs);
-        if (!shared || hits > 0) plan_[planned_++] = {row.check, row.needs, closes, entryOf(row.scoredAs), hits};
+        if (!shared || hits > 0) {
+            plan_[planned_++] = {kRowChecks[index],     row.needs, closes,
+                                 entryOf(row.scoredAs), hits,      meldNeedsOf(row.fan)};
+        }
     }
 }
 
@@ -196,10 +250,11 @@ int CPublicJudge::scorePlanned(HURESULT& verdict) {
     std::ranges::fill(verdict.fanHits, 0);
     GetGroupsInfo(verdict, groupRelation_, fanRelation_);
 
+    const unsigned shown = meldsShown(groupRelation_);
     FanSet closed;
     for (const PlannedFan& planned : std::span(plan_, planned_)) {
-        if (closed.overlaps(planned.needs)) continue;
-        const int hits = planned.hits == PlannedFan::kEachSplit ? (this->*planned.check)(verdict) : planned.hits;
+        if ((planned.meldNeeds & ~shown) != 0 || closed.overlaps(planned.needs)) continue;
+        const int hits = planned.hits == PlannedFan::kEachSplit ? planned.check(*this, verdict) : planned.hits;
         if (hits <= 0) continue;
         verdict.fanHits[planned.entry] = hits;
         verdict.totalPoints += hits * fanTable[planned.entry].points;

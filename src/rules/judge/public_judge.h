@@ -21,6 +21,8 @@ class CPublicJudge {
 public:
     /// Answers how often a verdict shows one fan, whatever other fans would exclude it.
     using FanCheck = int(const HURESULT& verdict) const;
+    /// A fan's check called without a member pointer.
+    using SplitCheck = int(const CPublicJudge& judge, const HURESULT& verdict);
     /// Adds the detail line of one fan.
     using FanParse = int(const HURESULT& verdict, std::vector<tagFanInfo>& lines) const;
 
@@ -207,11 +209,12 @@ private:
     struct PlannedFan {
         static constexpr int kEachSplit = -1;
 
-        FanCheck CPublicJudge::*check;
+        SplitCheck* check;
         rules::FanSet needs;
         rules::FanSet closes;  ///< The fan as it is scored, and those it excludes.
         int entry;             ///< Of the fan as it is scored.
         int hits;
+        unsigned meldNeeds;  ///< Without these meld counts the check finds nothing.
     };
     /// What the fans of the circumstances look at.
     struct Circumstances {

@@ -3,6 +3,7 @@
 // The judge's small readers of the verdict being scored; inline because every fan check is made of them.
 
 #include <algorithm>
+#include <cstddef>
 #include <numeric>
 
 #include "rules/judge/public_judge.h"
@@ -59,10 +60,14 @@ inline int CPublicJudge::shiftedChowStep(int color, int head) const {
 
 namespace rules {
 
-/// How many of the counts are that one. Counted without a branch, for the fans look at such counts in every split.
-inline int countOf(std::span<const std::int32_t> counts, int value) {
+/// How many of the counts are that one. Counted without a branch, for the fans look at such counts in every split;
+/// the whole blocks of four first, for the compiler compares those side by side.
+template <std::size_t N>
+int countOf(const std::int32_t (&counts)[N], int value) {
+    constexpr std::size_t kWhole = N / 4 * 4;
     int found = 0;
-    for (const std::int32_t count : counts) found += count == value ? 1 : 0;
+    for (std::size_t i = 0; i < kWhole; ++i) found += counts[i] == value ? 1 : 0;
+    for (std::size_t i = kWhole; i < N; ++i) found += counts[i] == value ? 1 : 0;
     return found;
 }
 

@@ -1,6 +1,7 @@
 // Finding the best split of a hand, and the tiles that a hand is waiting for.
 
 #include <algorithm>
+#include <bit>
 
 #include "rules/judge/hand_shape.h"
 #include "rules/judge/kind_table.h"
@@ -244,9 +245,11 @@ std::span<CPublicJudge::Wait> CPublicJudge::possibleWaits(std::span<const STONE>
     const auto completing = HandShape(held).completingRanks();
     Wait* end = storage;
     for (int color : {kCharacters, kWinds, kDragons}) {
-        for (const STONE& kind : std::span(kKindTable).subspan(GetValue(color, 0), ranksOf(color))) {
-            const bool completes = (completing[color] >> kind.what & 1) != 0;
-            if ((anyWild || completes) && !IsHun(kind)) *end++ = {kind, Wait::kUntried};
+        const unsigned every = (1U << ranksOf(color)) - 1;
+        // Rank by rank from the lowest, one set bit at a time.
+        for (unsigned ranks = anyWild ? every : completing[color] & every; ranks != 0; ranks &= ranks - 1) {
+            const STONE& kind = kKindTable[GetValue(color, std::countr_zero(ranks))];
+            if (!IsHun(kind)) *end++ = {kind, Wait::kUntried};
         }
     }
     return {storage, end};
