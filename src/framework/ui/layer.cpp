@@ -53,8 +53,10 @@ void collectSheets(const ConfigTree& configuration, std::vector<engine::SheetFil
                    std::vector<std::string>& including) {
     if (const std::string file = configuration.text("configuration"); !file.empty()) {
         if (std::ranges::find(including, file) != including.end()) return;
+        const ConfigTree* included = configFileIfAny(file);
+        if (!included) return;
         including.push_back(file);
-        collectSheets(configFile(file), sheets, including);
+        collectSheets(*included, sheets, including);
         including.pop_back();
         return;
     }
