@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -93,6 +94,8 @@ TEST_F(DecodingAhead, AFadesNewSceneIsDecodedByAWorkerAndDrawnWithoutDecodingAga
 }
 
 TEST_F(DecodingAhead, ForeseenPagesAreDecodedOnceAndKeptAfterTheirSheetHasGone) {
+    // The pixels of earlier tests in this process may still be kept.
+    const std::int64_t unheldAtStart = PictureFile::unheldBytes();
     decodeSheetsAhead({sheet("blue")});
     ASSERT_TRUE(decodesReach(decodedAtStart + 3));
 
@@ -102,7 +105,7 @@ TEST_F(DecodingAhead, ForeseenPagesAreDecodedOnceAndKeptAfterTheirSheetHasGone) 
     harness.show(make<Node>());
     // Its frames go with the sheet; only the pixels stay.
     EXPECT_FALSE(findFrame("blue/2"));
-    EXPECT_EQ(PictureFile::unheldBytes(), 3 * 800 * 480 * 4);
+    EXPECT_EQ(PictureFile::unheldBytes() - unheldAtStart, 3 * 800 * 480 * 4);
 
     blue = load("blue");
     EXPECT_EQ(drawn("blue/3"), kBlue);

@@ -105,6 +105,16 @@ TEST_F(Layers, AFileThatIncludesItselfIsRefusedByName) {
     engine::clearMissingResources();
 }
 
+TEST_F(Layers, DecodingAheadFollowsAFileThatIncludesItselfOnlyOnce) {
+    writeConfiguration("self", "{'textures': ['test'], 'configuration': 'self'}");
+    writeConfiguration("ping", "{'layers': [{'configuration': 'pong'}, {'textures': ['test']}]}");
+    writeConfiguration("pong", "{'layers': [{'configuration': 'ping'}]}");
+    // A scene settling with such a layer, or such a dialog, sends its sheets ahead this way.
+    const ConfigTree layers[] = {json("{'configuration': 'self'}"), json("{'layers': [{'configuration': 'ping'}]}")};
+    Layer::decodeTexturesAhead(layers);
+    EXPECT_THAT(engine::missingResources(), ElementsAre());
+}
+
 TEST_F(Layers, ASheetStaysUntilItsLastLayerHasLeft) {
     const auto layer = show("'layers': [{'name': 'inner', 'textures': ['test']}]");
     layer->subLayerByName("inner")->removeFromParent();

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/missing.h"
 #include "framework/framework_fixture.h"
 
 namespace Quillmere {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class LingeringDialog : public Dialog {
     bool isDelayDialog() const override { return true; }
@@ -84,7 +87,10 @@ TEST_F(Scenes, AFaultyNavigationDoesNothing) {
 
 TEST_F(Scenes, WhatIsNoDialogIsRefusedAndLeavesNothingBehind) {
     const std::size_t children = home->children().size();
+    // Settling looked ahead at every dialog; one whose file is missing counts only once it is asked for.
+    EXPECT_THAT(engine::missingResources(), Not(Contains("configuration: absent")));
     for (const char* name : {"plainLayer", "lost", "unlisted"}) EXPECT_FALSE(home->showDialog(name)) << name;
+    EXPECT_THAT(engine::missingResources(), Contains("configuration: absent"));
     EXPECT_FALSE(home->isDialogShowing());
     EXPECT_EQ(home->children().size(), children);
 }

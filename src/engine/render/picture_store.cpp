@@ -205,10 +205,11 @@ private:
         entry.state = State::Decoding;
         lock.unlock();
         std::shared_ptr<const Bitmap> pixels = decode(entry.path);
-        ++decodeCount_;
         lock.lock();
         entry.pixels = std::move(pixels);
         entry.state = State::Done;
+        // Counted once the pixels are there, so that whoever sees the count go up finds them.
+        ++decodeCount_;
         done_.notify_all();
     }
 

@@ -14,15 +14,18 @@ const std::shared_ptr<ConfigFilesManager>& ConfigFilesManager::sharedConfigManag
 }
 
 const ConfigTree& ConfigFilesManager::configFileOfPath(const std::string& name) {
+    if (const ConfigTree* tree = configFileIfAny(name)) return *tree;
+    if (!name.empty()) engine::recordMissing(engine::Missing::Configuration, name);
+    return emptyPtree();
+}
+
+const ConfigTree* ConfigFilesManager::configFileIfAny(const std::string& name) {
     const std::string path = pathForResource(name, "json");
-    if (const auto cached = cache_.find(path); cached != cache_.end()) return cached->second;
+    if (const auto cached = cache_.find(path); cached != cache_.end()) return &cached->second;
 
     const std::optional<std::string> json = engine::files::read(path);
     std::optional<ConfigTree> tree = json ? ConfigTree::fromJson(*json) : std::nullopt;
-    if (tree) return cache_[path] = std::move(*tree);
-
-    if (!name.empty()) engine::recordMissing(engine::Missing::Configuration, name);
-    return emptyPtree();
+    return tree ? &(cache_[path] = std::move(*tree)) : nullptr;
 }
 
 void ConfigFilesManager::overrideConfigFile(const std::string& name, ConfigTree tree) {

@@ -47,9 +47,18 @@ engine::SheetFiles sheetFilesOf(const std::string& name) {
     return {pathForResource(name, "texture"), pathForResource(name, "plist")};
 }
 
-void collectSheets(const ConfigTree& configuration, std::vector<engine::SheetFiles>& sheets) {
+/// `including` holds the files on the way here: one that names itself, directly or through others, is not followed
+/// again, as building it stops there too.
+void collectSheets(const ConfigTree& configuration, std::vector<engine::SheetFiles>& sheets,
+                   std::vector<std::string>& including) {
     if (const std::string file = configuration.text("configuration"); !file.empty()) {
-        return collectSheets(configFile(file), sheets);
+        if (std::ranges::find(including, file) != including.end()) return;
+        const ConfigTree* included = configFileIfAny(file);
+        if (!included) return;
+        including.push_back(file);
+        collectSheets(*included, sheets, including);
+        including.pop_back();
+        return;
     }
     for (const ConfigTree& texture : configuration.child(getTextureNameInJson())) {
         if (texture.value().empty()) continue;
@@ -58,7 +67,7 @@ void collectSheets(const ConfigTree& configuration, std::vector<engine::SheetFil
             sheets.push_back(std::move(files));
         }
     }
-    for (const ConfigTree& layer : configuration.child("layers")) collectSheets(layer, sheets);
+    for (const ConfigTree& layer : configuration.child("layers")) collectSheets(layer, sheets, including);
 }
 
 }  // namespace
@@ -179,7 +188,8 @@ void Layer::afterDelay(float seconds, Completion function) {
 
 void Layer::decodeTexturesAhead(std::span<const ConfigTree> configurations) {
     std::vector<engine::SheetFiles> sheets;
-    for (const ConfigTree& configuration : configurations) collectSheets(configuration, sheets);
+    std::vector<std::string> including;
+    for (const ConfigTree& configuration : configurations) collectSheets(configuration, sheets, including);
     engine::decodeSheetsAhead(sheets);
 }
 

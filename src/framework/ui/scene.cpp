@@ -169,7 +169,10 @@ void Scene::onTransitionFinished() {
     // What the scene shows later in its sheets, and a dialog, which opens at a touch and is drawn in the next frame,
     // leave no time to decode their pictures when they come.
     std::vector<ConfigTree> layers{configuration_};
-    for (const ConfigTree& dialog : dialogs_) layers.push_back(configFile(dialog.value()));
+    // A dialog's file that is missing is recorded when the dialog is asked for, not here.
+    for (const ConfigTree& dialog : dialogs_) {
+        if (const ConfigTree* file = configFileIfAny(dialog.value())) layers.push_back(*file);
+    }
     decodeTexturesAhead(layers);
 }
 
