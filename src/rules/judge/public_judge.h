@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -19,6 +21,8 @@ enum RULE : int { kTwoPlayerRule = 3 };
 /// A question whose counts, colours or ranks are out of range is incomplete and allows no claim.
 class CPublicJudge {
 public:
+    /// Room for the signs of a split or a hand that a fan's check needs before it can find anything.
+    static constexpr int kSignCount = 24;
     /// Answers how often a verdict shows one fan, whatever other fans would exclude it.
     using FanCheck = int(const HURESULT& verdict) const;
     /// A fan's check called without a member pointer.
@@ -80,6 +84,8 @@ public:
     void GetStonesRelation(const STONE* stones, int count, tagStonesRelation& relation) const;
     void GetGroupsInfo(const HURESULT& verdict, tagGroupsRelation& melds, tagStonesRelation& tiles) const;
     void GetGroupsInfo(const STONEGROUP* groups, tagGroupsRelation& melds, tagStonesRelation& tiles) const;
+    /// The meld half of GetGroupsInfo.
+    static void CountMelds(const STONEGROUP* groups, tagGroupsRelation& melds);
 
     FanCheck CheckDa4Xi, CheckDa3Yuan, Check9LianBaoDen, Check4Gang, CheckLian7Dui, CheckBaiWanShi, CheckXiao4Xi,
         CheckXiao3Yuan, CheckZi1She, Check4AnKe, Check1She2Long, Check1She4TongShun, Check1She4JieGao, Check1She4BuGao,
@@ -205,7 +211,7 @@ private:
         int looseHonour = 0;
     };
 
-    /// A fan to look for in each split of a question, and its hits when it looks only at the question.
+    /// A fan to look for in each split of a question, and its hits when they do not depend on the split.
     struct PlannedFan {
         static constexpr int kEachSplit = -1;
 
@@ -213,8 +219,35 @@ private:
         rules::FanSet needs;
         rules::FanSet closes;  ///< The fan as it is scored, and those it excludes.
         int entry;             ///< Of the fan as it is scored.
-        int hits;
-        unsigned meldNeeds;  ///< Without these meld counts the check finds nothing.
+        int hits;              ///< Of the question's circumstances, or of the hand being scored, or kEachSplit.
+        bool byHand;           ///< The hits follow from the hand's tile counts, which all its splits share.
+    };
+    /// Entries of the plan, a bit each.
+    class PlanSet {
+    public:
+        void add(int entry) { words_[entry / kWordBits] |= std::uint64_t{1} << entry % kWordBits; }
+        void remove(int entry) { words_[entry / kWordBits] &= ~(std::uint64_t{1} << entry % kWordBits); }
+        void remove(const PlanSet& other) {
+            for (int word = 0; word < kWords; ++word) words_[word] &= ~other.words_[word];
+        }
+        PlanSet operator&(const PlanSet& other) const {
+            PlanSet both;
+            for (int word = 0; word < kWords; ++word) both.words_[word] = words_[word] & other.words_[word];
+            return both;
+        }
+        /// Calls `visit` with each entry, in the order of the plan.
+        void forEach(auto visit) const {
+            for (int word = 0; word < kWords; ++word) {
+                for (std::uint64_t bits = words_[word]; bits != 0; bits &= bits - 1) {
+                    visit(word * kWordBits + std::countr_zero(bits));
+                }
+            }
+        }
+
+    private:
+        static constexpr int kWordBits = 64;
+        static constexpr int kWords = 2;
+        std::uint64_t words_[kWords] = {};
     };
     /// What the fans of the circumstances look at.
     struct Circumstances {
@@ -242,7 +275,8 @@ private:
     static int EnumerateJong(const Tiles& tiles, PairCandidate* pairs);
     int EnumerateHunFans(int exposed, HURESULT& trial, HURESULT& best);
     int fillWildLeaf(int exposed, HURESULT& trial, HURESULT& best);
-    int keepIfBetter(HURESULT& trial, HURESULT& best);
+    /// With `countsKnown`, the trial holds the tiles of the split scored last.
+    int keepIfBetter(HURESULT& trial, HURESULT& best, bool countsKnown = false);
     std::span<Wait> possibleWaits(std::span<const STONE> held, Wait* storage) const;
     static Tiles withTile(std::span<const STONE> sorted, const STONE& tile);
     /// `sortedRest` holds the other tiles in order, or nothing when one is wild.
@@ -283,6 +317,17 @@ private:
     void planFans(const HURESULT& verdict);
     /// EnumerateFans with the plan of the question.
     int scorePlanned(HURESULT& verdict);
+    /// Settles the fans that all splits of the hand share, from the tile counts, and leaves out those that its counts
+    /// rule out.
+    void planHand(const HURESULT& verdict);
+    /// scorePlanned for one more split of the hand planned last, whose tile counts are those of every split.
+    int scoreSplitOfHand(HURESULT& verdict);
+    /// Scores the fans of the hand's plan, once the counts of the verdict are made.
+    int scoreCounted(HURESULT& verdict);
+    /// Which of the signs that the fan table lists the hand's tile counts show.
+    unsigned handSigns() const;
+    /// Which the split shows, once its melds are counted.
+    unsigned splitSigns(const HURESULT& verdict) const;
 
     tagFanInfo lineFor(rules::Fan fan, tagFanInfo tiles) const;
     int append(rules::Fan fan, const tagFanInfo& tiles, std::vector<tagFanInfo>& lines) const;
@@ -306,6 +351,12 @@ private:
     tagGroupsRelation groupRelation_{};
     PlannedFan plan_[kMaxPlannedFans];
     int planned_ = 0;
+    /// By sign, the entries of the plan whose checks find nothing without it.
+    PlanSet needing_[kSignCount];
+    PlanSet byHand_;
+    PlanSet wholePlan_;
+    /// The entries left for the splits of the hand planned last.
+    PlanSet handPlan_;
     /// What the plan was made for; at first nothing, since no question has -1 flowers.
     Circumstances planFor_{.flowers = {-1}};
 };

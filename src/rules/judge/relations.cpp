@@ -68,14 +68,21 @@ void CPublicJudge::GetGroupsInfo(const HURESULT& verdict, tagGroupsRelation& mel
 }
 
 void CPublicJudge::GetGroupsInfo(const STONEGROUP* groups, tagGroupsRelation& melds, tagStonesRelation& tiles) const {
-    melds = {};
     tiles = {};
     tiles.noExposedChow = handRelation_.noExposedChow;
     for (const STONEGROUP& group : std::span(groups, kWinningGroups)) {
         if (!isCountable(group)) continue;
-        const STONE& first = group.stones[0];
-        countColor(first.color, sizeOf(group.type), tiles);
+        countColor(group.stones[0].color, sizeOf(group.type), tiles);
         countKinds(group, tiles);
+    }
+    CountMelds(groups, melds);
+}
+
+void CPublicJudge::CountMelds(const STONEGROUP* groups, tagGroupsRelation& melds) {
+    melds = {};
+    for (const STONEGROUP& group : std::span(groups, kWinningGroups)) {
+        if (!isCountable(group)) continue;
+        const STONE& first = group.stones[0];
         if (group.type == kChow && isSuit(first.color) && first.what < kChowHeads) {
             ++melds.chowCount;
             ++melds.chowByHead[first.color * kChowHeads + first.what];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "rules/judge/hand_shape.h"
 #include "rules/judge/kind_table.h"
@@ -65,8 +66,8 @@ int CPublicJudge::judgeHand(const Tiles& tiles, HURESULT& result) {
     return std::min(asPairs, CheckNormal(tiles, question.groupCount, hand, result));
 }
 
-int CPublicJudge::keepIfBetter(HURESULT& trial, HURESULT& best) {
-    const int answer = scorePlanned(trial);
+int CPublicJudge::keepIfBetter(HURESULT& trial, HURESULT& best, bool countsKnown) {
+    const int answer = countsKnown ? scoreSplitOfHand(trial) : scorePlanned(trial);
     if (trial.totalPoints > best.totalPoints) best = trial;
     return answer;
 }
@@ -129,7 +130,10 @@ int CPublicJudge::CheckNormal(const Tiles& tiles, int exposed, const STONE* hand
     int answer = kIncomplete;
     if (allNatural(tiles)) {
         KindRuns runs(tiles);
-        splitByKinds(tiles, runs, exposed, trial, [&] { answer = std::min(answer, keepIfBetter(trial, best)); });
+        // Every split holds the same tiles, so the tile counts of the first serve them all.
+        bool counted = false;
+        splitByKinds(tiles, runs, exposed, trial,
+                     [&] { answer = std::min(answer, keepIfBetter(trial, best, std::exchange(counted, true))); });
         return answer;
     }
     PairCandidate pairs[kFullHandSize];
@@ -373,8 +377,9 @@ void CPublicJudge::scoreByKinds(const Tiles& tiles, HURESULT& split, Wait& wait)
     KindRuns runs(tiles);
     int answer = kIncomplete;
     int points = 0;
-    const auto keep = [&](HURESULT& verdict) {
-        answer = std::min(answer, scorePlanned(verdict));
+    bool counted = false;
+    const auto keep = [&](HURESULT& verdict, bool countsKnown) {
+        answer = std::min(answer, countsKnown ? scoreSplitOfHand(verdict) : scorePlanned(verdict));
         points = std::max(points, verdict.totalPoints);
     };
     if (tiles.naturals == kFullHandSize) {
@@ -388,10 +393,11 @@ void CPublicJudge::scoreByKinds(const Tiles& tiles, HURESULT& split, Wait& wait)
             verdict.winForm = kSevenPairsForm;
             verdict.groupCount = kFullHandSize;
             std::copy(tiles.stones, tiles.stones + kFullHandSize, verdict.hand);
-            keep(verdict);
+            keep(verdict, false);
         }
     }
-    splitByKinds(tiles, runs, currentParam_->groupCount, split, [&] { keep(split); });
+    // Every split holds the same tiles, so the tile counts of the first serve them all.
+    splitByKinds(tiles, runs, currentParam_->groupCount, split, [&] { keep(split, std::exchange(counted, true)); });
     wait.answer = answer;
     wait.points = points;
 }
