@@ -292,8 +292,7 @@ void CPublicJudge::tryWait(CHECKPARAM& question, std::span<const STONE> sortedRe
 // the same order and with the same stones, at a fraction of the cost.
 
 bool CPublicJudge::allNatural(const Tiles& tiles) const {
-    return tiles.wilds == 0 && std::none_of(tiles.stones, tiles.stones + tiles.naturals,
-                                            [this](const STONE& stone) { return IsHun(stone); });
+    return tiles.wilds == 0 && !holdsWild(std::span(tiles.stones, tiles.naturals));
 }
 
 CPublicJudge::KindRuns::KindRuns(const Tiles& tiles) {
