@@ -359,6 +359,11 @@ int CPublicJudge::scorePlanned(HURESULT& verdict) {
     return scoreCounted(verdict);
 }
 
+void CPublicJudge::planSplitsOf(const KindRuns& runs, const HURESULT& verdict) {
+    countSplitTiles(runs);
+    planHand(verdict);
+}
+
 int CPublicJudge::scoreSplitOfHand(HURESULT& verdict) {
     CountMelds(verdict.groups, groupRelation_);
     return scoreCounted(verdict);

@@ -194,12 +194,23 @@ private:
     /// A sorted hand of natural tiles by kind: where each kind's copies begin, how many there are, and how many a
     /// split has left.
     struct KindRuns {
-        explicit KindRuns(const Tiles& tiles);
+        explicit KindRuns(std::span<const STONE> sorted);
+        /// The same hand with one tile more, which sorts before the others of its kind.
+        KindRuns(const KindRuns& hand, const STONE& tile);
         /// The first copy left.
-        STONE take(const Tiles& tiles, int kind);
+        STONE take(int kind) {
+            const int taken = copies[kind] - left[kind]--;
+            if (kind != frontKind) return stones[first[kind] + taken];
+            return taken == 0 ? front : stones[first[kind] + taken - 1];
+        }
         /// Whether the counts allow melds around a pair of that kind.
         bool mayPair(int pair) const;
 
+        const STONE* stones;
+        int tileCount;
+        /// The tile added, which is taken before the copies of its kind in `stones`.
+        STONE front{};
+        int frontKind = -1;
         int kinds[rules::kFullHandSize];
         int kindCount = 0;
         int first[rules::kKindCount];
@@ -209,6 +220,9 @@ private:
         /// The honours whose count is not a multiple of three, and the last of them.
         int looseHonours = 0;
         int looseHonour = 0;
+
+    private:
+        void countHonours();
     };
 
     /// A fan to look for in each split of a question, and its hits when they do not depend on the split.
@@ -275,20 +289,23 @@ private:
     static int EnumerateJong(const Tiles& tiles, PairCandidate* pairs);
     int EnumerateHunFans(int exposed, HURESULT& trial, HURESULT& best);
     int fillWildLeaf(int exposed, HURESULT& trial, HURESULT& best);
-    /// With `countsKnown`, the trial holds the tiles of the split scored last.
+    /// With `countsKnown`, the hand of the trial is planned.
     int keepIfBetter(HURESULT& trial, HURESULT& best, bool countsKnown = false);
     std::span<Wait> possibleWaits(std::span<const STONE> held, Wait* storage) const;
     static Tiles withTile(std::span<const STONE> sorted, const STONE& tile);
+    static std::ptrdiff_t placeOf(std::span<const STONE> sorted, const STONE& tile);
     /// `sortedRest` holds the other tiles in order, or nothing when one is wild.
     /// With `split`, the tiles are all natural and the wait is judged by kinds in that verdict.
-    void tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, HURESULT* split, Wait& wait);
+    void tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, const KindRuns* rest, HURESULT* split,
+                 Wait& wait);
     bool allNatural(const Tiles& tiles) const;
     /// Calls `leaf` for each split of the tiles, with its melds and pair in `trial`, as the splitting tree finds them.
     template <class Leaf>
-    void splitByKinds(const Tiles& tiles, KindRuns& runs, int exposed, HURESULT& trial, Leaf leaf);
+    void splitByKinds(KindRuns& runs, int exposed, HURESULT& trial, Leaf leaf);
     template <class Leaf>
-    void formMelds(const Tiles& tiles, KindRuns& runs, int at, int slot, HURESULT& trial, Leaf& leaf);
-    void scoreByKinds(const Tiles& tiles, HURESULT& split, Wait& wait);
+    void formMelds(KindRuns& runs, int at, int slot, HURESULT& trial, Leaf& leaf);
+    /// `runs` holds `sortedRest` and the wait's tile.
+    void scoreByKinds(KindRuns& runs, std::span<const STONE> sortedRest, HURESULT& split, Wait& wait);
 
     // What the checks and the details read of the verdict being scored. Whatever is out of range counts 0.
 
@@ -322,6 +339,11 @@ private:
     void planHand(const HURESULT& verdict);
     /// scorePlanned for one more split of the hand planned last, whose tile counts are those of every split.
     int scoreSplitOfHand(HURESULT& verdict);
+    /// Counts the tiles of every split of the question's melds and the hand in `runs`, as GetGroupsInfo would, and
+    /// plans the hand.
+    void planSplitsOf(const KindRuns& runs, const HURESULT& verdict);
+    static void countTiles(std::span<const STONEGROUP> groups, tagStonesRelation& tiles);
+    void countSplitTiles(const KindRuns& runs);
     /// Scores the fans of the hand's plan, once the counts of the verdict are made.
     int scoreCounted(HURESULT& verdict);
     /// Which of the signs that the fan table lists the hand's tile counts show.

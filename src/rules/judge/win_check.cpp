@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <utility>
 
 #include "rules/judge/hand_shape.h"
@@ -129,11 +130,13 @@ int CPublicJudge::CheckNormal(const Tiles& tiles, int exposed, const STONE* hand
 
     int answer = kIncomplete;
     if (allNatural(tiles)) {
-        KindRuns runs(tiles);
-        // Every split holds the same tiles, so the tile counts of the first serve them all.
+        KindRuns runs(std::span(tiles.stones, tiles.naturals));
+        // Every split holds the same tiles, so they are counted once.
         bool counted = false;
-        splitByKinds(tiles, runs, exposed, trial,
-                     [&] { answer = std::min(answer, keepIfBetter(trial, best, std::exchange(counted, true))); });
+        splitByKinds(runs, exposed, trial, [&] {
+            if (!std::exchange(counted, true)) planSplitsOf(runs, trial);
+            answer = std::min(answer, keepIfBetter(trial, best, true));
+        });
         return answer;
     }
     PairCandidate pairs[kFullHandSize];
@@ -214,6 +217,7 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
     const bool natural = std::ranges::none_of(stonesOf(question).subspan(firstSlot),
                                               [this](const STONE& stone) { return IsHun(stone); });
     HURESULT split;
+    std::optional<KindRuns> restRuns;
     if (natural) {
         startVerdict(question, split);
         split.groupCount = kWinningGroups;
@@ -229,14 +233,22 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
             std::copy(sorted + slot + 1, sorted + question.stoneCount, std::copy(sorted, sorted + slot, rest));
         }
 
-        tagCallInfo entry{discard.id};
         const std::span<const STONE> sortedRest(rest, anyWild ? 0 : question.stoneCount - 1);
+        if (newKind && natural && !sortedRest.empty() && !waits.empty()) restRuns.emplace(sortedRest);
+        // Most discards leave the hand not ready, so an entry is only made for one that does.
+        tagCallInfo::Win wins[kKindCount];
+        int winCount = 0;
         for (Wait& wait : waits) {
-            tryWait(question, sortedRest, natural ? &split : nullptr, wait);
-            if (wait.answer == kWins) entry.wins[entry.winCount++] = {wait.tile.id, wait.points};
+            tryWait(question, sortedRest, restRuns ? &*restRuns : nullptr, natural ? &split : nullptr, wait);
+            if (wait.answer == kWins) wins[winCount++] = {wait.tile.id, wait.points};
             answer = std::min(answer, wait.answer);
         }
-        if (entry.winCount > 0) entries.push_back(entry);
+        if (winCount > 0) {
+            tagCallInfo& entry = entries.emplace_back();
+            entry.discardId = discard.id;
+            entry.winCount = winCount;
+            std::copy_n(wins, winCount, entry.wins);
+        }
         question.stones[0] = first;
         question.stones[slot] = discard;
     }
@@ -272,19 +284,32 @@ CPublicJudge::Tiles CPublicJudge::withTile(std::span<const STONE> sorted, const 
 }
 
 /// After discarding another copy of the same kind, the verdict differs only if the winning tile sorts elsewhere.
-void CPublicJudge::tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, HURESULT* split, Wait& wait) {
+void CPublicJudge::tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, const KindRuns* rest,
+                           HURESULT* split, Wait& wait) {
     question.stones[0] = wait.tile;
+    if (split != nullptr && rest != nullptr) {
+        const auto place = static_cast<int>(placeOf(sortedRest, wait.tile));
+        if (place == wait.place) return;
+        wait.place = place;
+        KindRuns runs(*rest, wait.tile);
+        scoreByKinds(runs, sortedRest, *split, wait);
+        return;
+    }
     const Tiles tiles = sortedRest.empty() ? sortedHand(question) : withTile(sortedRest, wait.tile);
     const auto place = std::ranges::find(tiles.stones, wait.tile.id, &STONE::id) - tiles.stones;
     if (place == wait.place) return;
     wait.place = static_cast<int>(place);
-    if (split != nullptr && !sortedRest.empty()) {
-        scoreByKinds(tiles, *split, wait);
-        return;
-    }
     HURESULT verdict;
     wait.answer = judgeHand(tiles, verdict);
     wait.points = verdict.totalPoints;
+}
+
+/// Where withTile puts the tile, as a search for its id would find it there.
+std::ptrdiff_t CPublicJudge::placeOf(std::span<const STONE> sorted, const STONE& tile) {
+    const auto keyOf = [](const STONE& stone) { return tileId(stone.color, stone.what, 0); };
+    const auto place = std::ranges::lower_bound(sorted, keyOf(tile), {}, keyOf) - sorted.begin();
+    const auto sameId = std::ranges::find(sorted.first(static_cast<std::size_t>(place)), tile.id, &STONE::id);
+    return sameId - sorted.begin();
 }
 
 // Splitting by kinds. Without wild tiles the splitting tree takes the lowest tile left into a chow, or else into a
@@ -295,9 +320,10 @@ bool CPublicJudge::allNatural(const Tiles& tiles) const {
     return tiles.wilds == 0 && !holdsWild(std::span(tiles.stones, tiles.naturals));
 }
 
-CPublicJudge::KindRuns::KindRuns(const Tiles& tiles) {
-    for (int i = 0; i < tiles.naturals; ++i) {
-        const int kind = GetValue(tiles.stones[i]);
+CPublicJudge::KindRuns::KindRuns(std::span<const STONE> sorted)
+    : stones(sorted.data()), tileCount(static_cast<int>(sorted.size())) {
+    for (int i = 0; i < tileCount; ++i) {
+        const int kind = GetValue(sorted[i]);
         if (kindCount == 0 || kinds[kindCount - 1] != kind) {
             kinds[kindCount++] = kind;
             first[kind] = i;
@@ -308,17 +334,39 @@ CPublicJudge::KindRuns::KindRuns(const Tiles& tiles) {
     for (const int kind : std::span(kinds, kindCount)) {
         left[kind] = copies[kind];
         const int color = kKindTable[kind].color;
-        if (isSuit(color)) {
-            suitTiles[color] += copies[kind];
-        } else if (copies[kind] % kMeldSize != 0) {
-            ++looseHonours;
-            looseHonour = kind;
-        }
+        if (isSuit(color)) suitTiles[color] += copies[kind];
+    }
+    countHonours();
+}
+
+CPublicJudge::KindRuns::KindRuns(const KindRuns& hand, const STONE& tile) : KindRuns(hand) {
+    const int kind = GetValue(tile);
+    front = tile;
+    frontKind = kind;
+    ++tileCount;
+    if (left[kind] == 0) {
+        int* const end = kinds + kindCount++;
+        std::copy_backward(std::upper_bound(kinds, end, kind), end, end + 1);
+        *std::upper_bound(kinds, end, kind) = kind;
+        first[kind] = 0;
+        copies[kind] = 0;
+    }
+    ++copies[kind];
+    ++left[kind];
+    if (isSuit(tile.color)) {
+        ++suitTiles[tile.color];
+    } else {
+        countHonours();
     }
 }
 
-STONE CPublicJudge::KindRuns::take(const Tiles& tiles, int kind) {
-    return tiles.stones[first[kind] + copies[kind] - left[kind]--];
+void CPublicJudge::KindRuns::countHonours() {
+    looseHonours = 0;
+    for (const int kind : std::span(kinds, kindCount)) {
+        if (isSuit(kKindTable[kind].color) || copies[kind] % kMeldSize == 0) continue;
+        ++looseHonours;
+        looseHonour = kind;
+    }
 }
 
 /// Honours make pungs only, so one whose count is not a multiple of three must give the pair, and a suit must hold
@@ -337,19 +385,19 @@ bool CPublicJudge::KindRuns::mayPair(int pair) const {
 }
 
 template <class Leaf>
-void CPublicJudge::splitByKinds(const Tiles& tiles, KindRuns& runs, int exposed, HURESULT& trial, Leaf leaf) {
+void CPublicJudge::splitByKinds(KindRuns& runs, int exposed, HURESULT& trial, Leaf leaf) {
     // The splitting tree writes the pair after the melds, and the meld made last first.
-    const int pairSlot = exposed + (tiles.naturals - kPairSize) / kMeldSize;
+    const int pairSlot = exposed + (runs.tileCount - kPairSize) / kMeldSize;
     for (const int pair : std::span(runs.kinds, runs.kindCount)) {
         if (runs.copies[pair] < kPairSize || !runs.mayPair(pair)) continue;
-        trial.groups[pairSlot] = {{runs.take(tiles, pair), runs.take(tiles, pair)}, kPair};
-        formMelds(tiles, runs, 0, pairSlot - 1, trial, leaf);
+        trial.groups[pairSlot] = {{runs.take(pair), runs.take(pair)}, kPair};
+        formMelds(runs, 0, pairSlot - 1, trial, leaf);
         runs.left[pair] += kPairSize;
     }
 }
 
 template <class Leaf>
-void CPublicJudge::formMelds(const Tiles& tiles, KindRuns& runs, int at, int slot, HURESULT& trial, Leaf& leaf) {
+void CPublicJudge::formMelds(KindRuns& runs, int at, int slot, HURESULT& trial, Leaf& leaf) {
     while (at < runs.kindCount && runs.left[runs.kinds[at]] == 0) ++at;
     if (at == runs.kindCount) {
         leaf();
@@ -360,20 +408,19 @@ void CPublicJudge::formMelds(const Tiles& tiles, KindRuns& runs, int at, int slo
     STONEGROUP& meld = trial.groups[slot];
     const int* left = runs.left;
     if (isSuit(lowest.color) && lowest.what < kChowHeads && left[kind + 1] > 0 && left[kind + 2] > 0) {
-        meld = {{runs.take(tiles, kind), runs.take(tiles, kind + 1), runs.take(tiles, kind + 2)}, kChow};
-        formMelds(tiles, runs, at, slot - 1, trial, leaf);
+        meld = {{runs.take(kind), runs.take(kind + 1), runs.take(kind + 2)}, kChow};
+        formMelds(runs, at, slot - 1, trial, leaf);
         for (int i = 0; i < kMeldSize; ++i) ++runs.left[kind + i];
     }
     if (left[kind] >= kMeldSize) {
-        meld = {{runs.take(tiles, kind), runs.take(tiles, kind), runs.take(tiles, kind)}, kPung};
-        formMelds(tiles, runs, at, slot - 1, trial, leaf);
+        meld = {{runs.take(kind), runs.take(kind), runs.take(kind)}, kPung};
+        formMelds(runs, at, slot - 1, trial, leaf);
         runs.left[kind] += kMeldSize;
     }
 }
 
 /// Judges a hand of natural tiles as judgeHand would, for the answer and the points only.
-void CPublicJudge::scoreByKinds(const Tiles& tiles, HURESULT& split, Wait& wait) {
-    KindRuns runs(tiles);
+void CPublicJudge::scoreByKinds(KindRuns& runs, std::span<const STONE> sortedRest, HURESULT& split, Wait& wait) {
     int answer = kIncomplete;
     int points = 0;
     bool counted = false;
@@ -381,7 +428,7 @@ void CPublicJudge::scoreByKinds(const Tiles& tiles, HURESULT& split, Wait& wait)
         answer = std::min(answer, countsKnown ? scoreSplitOfHand(verdict) : scorePlanned(verdict));
         points = std::max(points, verdict.totalPoints);
     };
-    if (tiles.naturals == kFullHandSize) {
+    if (runs.tileCount == kFullHandSize) {
         int pairs = 0;
         for (const int kind : std::span(runs.kinds, runs.kindCount)) {
             pairs += runs.copies[kind] <= kCopies ? runs.copies[kind] / 2 : 0;
@@ -391,12 +438,15 @@ void CPublicJudge::scoreByKinds(const Tiles& tiles, HURESULT& split, Wait& wait)
             startVerdict(*currentParam_, verdict);
             verdict.winForm = kSevenPairsForm;
             verdict.groupCount = kFullHandSize;
-            std::copy(tiles.stones, tiles.stones + kFullHandSize, verdict.hand);
+            std::ranges::copy(withTile(sortedRest, runs.front).stones, verdict.hand);
             keep(verdict, false);
         }
     }
-    // Every split holds the same tiles, so the tile counts of the first serve them all.
-    splitByKinds(tiles, runs, currentParam_->groupCount, split, [&] { keep(split, std::exchange(counted, true)); });
+    // Every split holds the same tiles, so they are counted once.
+    splitByKinds(runs, currentParam_->groupCount, split, [&] {
+        if (!std::exchange(counted, true)) planSplitsOf(runs, split);
+        keep(split, true);
+    });
     wait.answer = answer;
     wait.points = points;
 }
