@@ -26,6 +26,8 @@ struct FanRule {
     Fan scoredAs = fan;
 };
 
+constexpr int kSuitColors[] = {kCharacters, kSecondSuit, kThirdSuit};
+
 /// For a fan that is looked for even when an earlier one excludes it.
 constexpr FanSet kUnconditional;
 
@@ -170,18 +172,19 @@ enum Sign : unsigned {
     kOneColor = 1U << 9,
     kHonours = 1U << 10,
     kNoHonours = 1U << 11,
-    kMoreFourAlikeThanKongs = 1U << 12,
-    kTwelveCharacters = 1U << 13,
-    kEveryWind = 1U << 14,
-    kFourWindTriples = 1U << 15,
-    kDragonTriple = 1U << 16,
-    kTwoDragonTriples = 1U << 17,
-    kThreeDragonTriples = 1U << 18,
-    kPrevailingWindTriple = 1U << 19,
-    kSeatWindTriple = 1U << 20,
+    kTwelveCharacters = 1U << 12,
+    kEveryWind = 1U << 13,
+    kFourWindTriples = 1U << 14,
+    kDragonTriple = 1U << 15,
+    kTwoDragonTriples = 1U << 16,
+    kThreeDragonTriples = 1U << 17,
+    kPrevailingWindTriple = 1U << 18,
+    kSeatWindTriple = 1U << 19,
+    kEveryRankOfASuit = 1U << 20,
+    kMiddlePairs = 1U << 21,
 };
 constexpr unsigned kSplitSigns = kConcealed - 1;
-constexpr unsigned kHandSigns = (kSeatWindTriple << 1) - kConcealed;
+constexpr unsigned kHandSigns = (kMiddlePairs << 1) - kConcealed;
 static_assert(std::bit_width(kHandSigns) <= CPublicJudge::kSignCount);
 
 struct SignRow {
@@ -190,8 +193,8 @@ struct SignRow {
 };
 
 constexpr SignRow kSignsNeeded[] = {
-    {NineGates, kConcealed},
-    {SevenShiftedPairs, kConcealed},
+    {NineGates, kConcealed | kEveryRankOfASuit},
+    {SevenShiftedPairs, kConcealed | kMiddlePairs},
     {MillionStones, kTwelveCharacters},
     {AllHonours, kHonours},
     {TwinDragons, kOneColor},
@@ -199,7 +202,6 @@ constexpr SignRow kSignsNeeded[] = {
     {UpperFour, kOneColor},
     {LowerFour, kOneColor},
     {HalfFlush, kHonours},
-    {TileHog, kMoreFourAlikeThanKongs},
     {AllSimples, kNoHonours},
     {BigFourWinds, kFourWindTriples | kFourPungs},
     {BigThreeDragons, kThreeDragonTriples | kThreePungs},
@@ -332,15 +334,28 @@ unsigned CPublicJudge::handSigns() const {
     }
     for (int dragon = 0; dragon < kDragonRanks; ++dragon) dragonTriples += triple(kDragons, dragon);
     const bool honours = hasColor(kWinds) || hasColor(kDragons);
+    bool everyRank = false;
+    for (int suit = 0; suit < kSuitCount; ++suit) {
+        const std::span ranks(fanRelation_.kindCount + GetValue(suit, 0), kSuitRanks);
+        everyRank = everyRank || std::ranges::none_of(ranks, [](int tiles) { return tiles == 0; });
+    }
+    // Seven shifted pairs in the first suit held cover its ranks five to seven, wherever they start.
+    constexpr int kFive = 4;
+    constexpr int kSeven = 6;
+    const int* suit = std::ranges::find_if(kSuitColors, [this](int color) { return hasColor(color); });
+    const int* pairRanks = suit == std::end(kSuitColors) ? nullptr : fanRelation_.kindCount + GetValue(*suit, 0);
+    const bool middlePairs = pairRanks != nullptr && std::all_of(pairRanks + kFive, pairRanks + kSeven + 1,
+                                                                 [](int tiles) { return tiles == kPairSize; });
     constexpr int kMillionCharacters = 12;  // nine points a tile at most, and a hundred wanted
     return (isConcealedHand() ? kConcealed : 0U) | (fanRelation_.colorsPresent == 1 ? kOneColor : 0U) |
-           (honours ? kHonours : kNoHonours) | (kindsHeldFourTimes() > kongCount() ? kMoreFourAlikeThanKongs : 0U) |
+           (honours ? kHonours : kNoHonours) |
            (tilesBetween(kCharacters, 0, kSuitRanks - 1) >= kMillionCharacters ? kTwelveCharacters : 0U) |
            (windsHeld == kWindRanks ? kEveryWind : 0U) | (windTriples == kWindRanks ? kFourWindTriples : 0U) |
            (dragonTriples >= 1 ? kDragonTriple : 0U) | (dragonTriples >= 2 ? kTwoDragonTriples : 0U) |
            (dragonTriples == kDragonRanks ? kThreeDragonTriples : 0U) |
            (triple(kWinds, rankOfId(currentParam_->prevailingWind)) ? kPrevailingWindTriple : 0U) |
-           (triple(kWinds, rankOfId(currentParam_->seatWind)) ? kSeatWindTriple : 0U);
+           (triple(kWinds, rankOfId(currentParam_->seatWind)) ? kSeatWindTriple : 0U) |
+           (everyRank ? kEveryRankOfASuit : 0U) | (middlePairs ? kMiddlePairs : 0U);
 }
 
 void CPublicJudge::planHand(const HURESULT& verdict) {
