@@ -195,8 +195,11 @@ private:
     /// split has left.
     struct KindRuns {
         explicit KindRuns(std::span<const STONE> sorted);
-        /// The same hand with one tile more, which sorts before the others of its kind.
-        KindRuns(const KindRuns& hand, const STONE& tile);
+        /// Adds a tile that sorts before the others of its kind, until removeFront takes it back.
+        void addFront(const STONE& tile);
+        void removeFront();
+        /// Leaves out the copy of that kind in that place of the stones, which `others` holds in order without it.
+        void dropCopy(int kind, int place, const STONE* others);
         /// The first copy left.
         STONE take(int kind) {
             const int taken = copies[kind] - left[kind]--;
@@ -222,6 +225,7 @@ private:
         int looseHonour = 0;
 
     private:
+        void count(int kind, int more);
         void countHonours();
     };
 
@@ -296,8 +300,7 @@ private:
     static std::ptrdiff_t placeOf(std::span<const STONE> sorted, const STONE& tile);
     /// `sortedRest` holds the other tiles in order, or nothing when one is wild.
     /// With `split`, the tiles are all natural and the wait is judged by kinds in that verdict.
-    void tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, const KindRuns* rest, HURESULT* split,
-                 Wait& wait);
+    void tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, KindRuns* rest, HURESULT* split, Wait& wait);
     bool allNatural(const Tiles& tiles) const;
     /// Calls `leaf` for each split of the tiles, with its melds and pair in `trial`, as the splitting tree finds them.
     template <class Leaf>

@@ -217,6 +217,7 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
     const bool natural = std::ranges::none_of(stonesOf(question).subspan(firstSlot),
                                               [this](const STONE& stone) { return IsHun(stone); });
     HURESULT split;
+    std::optional<KindRuns> handRuns;
     std::optional<KindRuns> restRuns;
     if (natural) {
         startVerdict(question, split);
@@ -234,7 +235,16 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
         }
 
         const std::span<const STONE> sortedRest(rest, anyWild ? 0 : question.stoneCount - 1);
-        if (newKind && natural && !sortedRest.empty() && !waits.empty()) restRuns.emplace(sortedRest);
+        if (newKind && natural && !sortedRest.empty() && !waits.empty()) {
+            // The kinds of the whole hand, counted once, less the discard.
+            if (oneShort) {
+                restRuns.emplace(sortedRest);
+            } else {
+                if (!handRuns) handRuns.emplace(std::span(sorted, question.stoneCount));
+                restRuns = handRuns;
+                restRuns->dropCopy(GetValue(discard), slot, rest);
+            }
+        }
         // Most discards leave the hand not ready, so an entry is only made for one that does.
         tagCallInfo::Win wins[kKindCount];
         int winCount = 0;
@@ -284,15 +294,16 @@ CPublicJudge::Tiles CPublicJudge::withTile(std::span<const STONE> sorted, const 
 }
 
 /// After discarding another copy of the same kind, the verdict differs only if the winning tile sorts elsewhere.
-void CPublicJudge::tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, const KindRuns* rest,
-                           HURESULT* split, Wait& wait) {
+void CPublicJudge::tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, KindRuns* rest, HURESULT* split,
+                           Wait& wait) {
     question.stones[0] = wait.tile;
     if (split != nullptr && rest != nullptr) {
         const auto place = static_cast<int>(placeOf(sortedRest, wait.tile));
         if (place == wait.place) return;
         wait.place = place;
-        KindRuns runs(*rest, wait.tile);
-        scoreByKinds(runs, sortedRest, *split, wait);
+        rest->addFront(wait.tile);
+        scoreByKinds(*rest, sortedRest, *split, wait);
+        rest->removeFront();
         return;
     }
     const Tiles tiles = sortedRest.empty() ? sortedHand(question) : withTile(sortedRest, wait.tile);
@@ -339,22 +350,38 @@ CPublicJudge::KindRuns::KindRuns(std::span<const STONE> sorted)
     countHonours();
 }
 
-CPublicJudge::KindRuns::KindRuns(const KindRuns& hand, const STONE& tile) : KindRuns(hand) {
+void CPublicJudge::KindRuns::addFront(const STONE& tile) {
     const int kind = GetValue(tile);
     front = tile;
     frontKind = kind;
-    ++tileCount;
     if (left[kind] == 0) {
         int* const end = kinds + kindCount++;
-        std::copy_backward(std::upper_bound(kinds, end, kind), end, end + 1);
-        *std::upper_bound(kinds, end, kind) = kind;
-        first[kind] = 0;
+        int* const place = std::upper_bound(kinds, end, kind);
+        std::copy_backward(place, end, end + 1);
+        *place = kind;
         copies[kind] = 0;
     }
-    ++copies[kind];
-    ++left[kind];
-    if (isSuit(tile.color)) {
-        ++suitTiles[tile.color];
+    count(kind, 1);
+}
+
+void CPublicJudge::KindRuns::removeFront() {
+    count(std::exchange(frontKind, -1), -1);
+}
+
+void CPublicJudge::KindRuns::dropCopy(int kind, int place, const STONE* others) {
+    stones = others;
+    for (const int later : std::span(kinds, kindCount)) first[later] -= first[later] > place ? 1 : 0;
+    count(kind, -1);
+}
+
+void CPublicJudge::KindRuns::count(int kind, int more) {
+    tileCount += more;
+    copies[kind] += more;
+    left[kind] += more;
+    if (copies[kind] == 0) kindCount = static_cast<int>(std::remove(kinds, kinds + kindCount, kind) - kinds);
+    const int color = kKindTable[kind].color;
+    if (isSuit(color)) {
+        suitTiles[color] += more;
     } else {
         countHonours();
     }
