@@ -185,7 +185,6 @@ enum Sign : unsigned {
 };
 constexpr unsigned kSplitSigns = kConcealed - 1;
 constexpr unsigned kHandSigns = (kMiddlePairs << 1) - kConcealed;
-static_assert(std::bit_width(kHandSigns) <= CPublicJudge::kSignCount);
 
 struct SignRow {
     Fan fan;
@@ -281,7 +280,7 @@ int CPublicJudge::EnumerateFans(HURESULT& verdict) {
 }
 
 void CPublicJudge::planFans(const HURESULT& verdict) {
-    static_assert(std::size(kFanRules) <= kMaxPlannedFans);
+    static_assert(std::size(kFanRules) <= kMaxPlannedFans && std::bit_width(kHandSigns) <= kSignCount);
     const CHECKPARAM& question = *currentParam_;
     Circumstances now{verdict.winFlags,
                       question.winFlags,
@@ -305,7 +304,7 @@ void CPublicJudge::planFans(const HURESULT& verdict) {
         FanSet closes = row.excludes;
         closes.add(row.scoredAs);
         const int entry = planned_++;
-        plan_[entry] = {kRowChecks[index], row.needs, closes, entryOf(row.scoredAs), hits, kByHand.has(row.fan)};
+        plan_[entry] = {kRowChecks[index], row.needs, closes, entryOf(row.scoredAs), hits};
         wholePlan_.add(entry);
         if (kByHand.has(row.fan)) byHand_.add(entry);
         forEachSign(signsNeededBy(row.fan), [&](int sign) { needing_[sign].add(entry); });

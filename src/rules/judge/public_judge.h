@@ -21,8 +21,6 @@ enum RULE : int { kTwoPlayerRule = 3 };
 /// A question whose counts, colours or ranks are out of range is incomplete and allows no claim.
 class CPublicJudge {
 public:
-    /// Room for the signs of a split or a hand that a fan's check needs before it can find anything.
-    static constexpr int kSignCount = 24;
     /// Answers how often a verdict shows one fan, whatever other fans would exclude it.
     using FanCheck = int(const HURESULT& verdict) const;
     /// A fan's check called without a member pointer.
@@ -84,8 +82,6 @@ public:
     void GetStonesRelation(const STONE* stones, int count, tagStonesRelation& relation) const;
     void GetGroupsInfo(const HURESULT& verdict, tagGroupsRelation& melds, tagStonesRelation& tiles) const;
     void GetGroupsInfo(const STONEGROUP* groups, tagGroupsRelation& melds, tagStonesRelation& tiles) const;
-    /// The meld half of GetGroupsInfo.
-    static void CountMelds(const STONEGROUP* groups, tagGroupsRelation& melds);
 
     FanCheck CheckDa4Xi, CheckDa3Yuan, Check9LianBaoDen, Check4Gang, CheckLian7Dui, CheckBaiWanShi, CheckXiao4Xi,
         CheckXiao3Yuan, CheckZi1She, Check4AnKe, Check1She2Long, Check1She4TongShun, Check1She4JieGao, Check1She4BuGao,
@@ -238,7 +234,6 @@ private:
         rules::FanSet closes;  ///< The fan as it is scored, and those it excludes.
         int entry;             ///< Of the fan as it is scored.
         int hits;              ///< Of the question's circumstances, or of the hand being scored, or kEachSplit.
-        bool byHand;           ///< The hits follow from the hand's tile counts, which all its splits share.
     };
     /// Entries of the plan, a bit each.
     class PlanSet {
@@ -278,6 +273,8 @@ private:
         bool operator==(const Circumstances&) const = default;
     };
     static constexpr int kMaxPlannedFans = 80;
+    /// Room for the signs of a split or a hand that a fan's check needs before it can find anything.
+    static constexpr int kSignCount = 24;
 
     /// Whether the melds and flowers, and the stones from `firstSlot` on, are within their ranges.
     static bool inRange(const CHECKPARAM& question, int firstSlot = 0);
@@ -346,6 +343,8 @@ private:
     /// plans the hand.
     void planSplitsOf(const KindRuns& runs, const HURESULT& verdict);
     static void countTiles(std::span<const STONEGROUP> groups, tagStonesRelation& tiles);
+    /// The meld half of GetGroupsInfo.
+    static void CountMelds(const STONEGROUP* groups, tagGroupsRelation& melds);
     void countSplitTiles(const KindRuns& runs);
     /// Scores the fans of the hand's plan, once the counts of the verdict are made.
     int scoreCounted(HURESULT& verdict);
