@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -243,7 +245,7 @@ private:
     int EnumerateHunFans(int exposed, HURESULT& trial, HURESULT& best);
     int fillWildLeaf(int exposed, HURESULT& trial, HURESULT& best);
     int keepIfBetter(HURESULT& trial, HURESULT& best);
-    std::span<Wait> possibleWaits(std::span<const STONE> held, Wait* storage) const;
+    std::span<Wait> possibleWaits(const std::array<std::uint16_t, rules::kColorCount>& completing, Wait* storage) const;
     static Tiles withTile(std::span<const STONE> sorted, const STONE& tile);
     /// `sortedRest` holds the other tiles in order, or nothing when one is wild.
     /// With `split`, the tiles are all natural and the wait is judged by kinds in that verdict.
