@@ -30,9 +30,9 @@ public:
 private:
     /// The colours, a bit each, by the tiles that they hold over melds.
     struct Leftovers {
-        unsigned held = 0;  ///< Any tile at all.
-        unsigned ones = 0;
-        unsigned pairs = 0;
+        unsigned held = 0;   ///< Any tile at all.
+        unsigned ones = 0;   ///< One tile over melds.
+        unsigned pairs = 0;  ///< Two.
     };
 
     /// What a discard of one colour leaves to be worked out for each tile of that colour.
@@ -44,6 +44,9 @@ private:
     /// What completingRanksWithout keeps of the hand as it is, a bit a colour for what is known. For a suit also the
     /// sets of states that its ranks reach from below and from above.
     struct Kept {
+        /// The ranks above end with the pair taken, or without it.
+        static constexpr int kEnds = 2;
+
         bool counted = false;  ///< The leftovers, the colours that are whole and the kinds of odd count.
         Leftovers leftovers;
         unsigned whole;  ///< Of the colours held.
@@ -51,11 +54,11 @@ private:
         std::uint8_t discardsKnown = 0;
         std::uint8_t completingKnown = 0;
         std::uint8_t belowKnown = 0;
-        std::uint8_t aboveKnown[2] = {};  ///< By whether the ranks above end with the pair taken.
+        std::uint8_t aboveKnown[kEnds] = {};
         Discards discards[kColorCount];
         Ranks completing;
         std::uint8_t below[kSuitCount][kSuitRanks + 1];
-        std::uint8_t above[kSuitCount][2][kSuitRanks];
+        std::uint8_t above[kSuitCount][kEnds][kSuitRanks];
     };
 
     static Leftovers leftoversOf(const std::uint8_t* sizes);
