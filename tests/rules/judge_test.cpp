@@ -150,6 +150,47 @@ TEST(HandShape, FindsTheCharactersThatCompleteEveryHandOfCharacters) {
     EXPECT_GT(hands, 100'000);
 }
 
+// A hand's shape less one tile must answer as the shape of the tiles left, whichever tiles were taken out before and
+// whichever colours they had: what it keeps of the other colours is reused.
+TEST(HandShape, LessOneTileFindsWhatTheTilesLeftFind) {
+    std::mt19937 random(17);
+    long compared = 0;
+    long found = 0;
+    for (int hand = 0; hand < 20'000; ++hand) {
+        // Melds and a pair of any colour, some of them spoiled, so that many discards leave waits.
+        const int size = kFullHandSize - kMeldSize * static_cast<int>(random() % kWinningGroups);
+        const int colors = random() % 2 == 0 ? kColorCount : 1;
+        std::vector<STONE> stones;
+        const auto anyKind = [&] {
+            const STONE& kind = kKindTable[random() % kKindTable.size()];
+            return colors == 1 ? stoneOfId(tileId(kCharacters, kind.what % kSuitRanks, 1)) : kind;
+        };
+        const STONE pair = anyKind();
+        stones.assign(kPairSize, pair);
+        while (static_cast<int>(stones.size()) < size) {
+            const STONE lowest = anyKind();
+            const bool chow = isSuit(lowest.color) && lowest.what < kChowHeads && random() % 2 == 0;
+            for (int i = 0; i < kMeldSize; ++i)
+                stones.push_back(stoneOfId(tileId(lowest.color, lowest.what + (chow ? i : 0), 1)));
+        }
+        for (int spoiled = static_cast<int>(random() % 3); spoiled > 0; --spoiled) stones[random() % size] = anyKind();
+        std::ranges::shuffle(stones, random);
+
+        HandShape shape(stones);
+        for (std::size_t i = 0; i < stones.size(); ++i) {
+            std::vector<STONE> rest = stones;
+            rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
+            const HandShape::Ranks expected = HandShape(rest).completingRanks();
+            ASSERT_EQ(shape.completingRanksWithout(stones[i]), expected)
+                << "hand " << hand << ", tile " << i << " of colour " << stones[i].color << " and rank "
+                << stones[i].what;
+            ++compared;
+            found += std::ranges::any_of(expected, [](std::uint16_t ranks) { return ranks != 0; });
+        }
+    }
+    EXPECT_GT(found, compared / 10) << "too few of the hands wait for anything to tell much";
+}
+
 TEST_F(Judge, FindsEveryCompleteHandOfTheSet) {
     long all = 0;
     long complete = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <span>
@@ -292,7 +293,7 @@ private:
     int fillWildLeaf(int exposed, HURESULT& trial, HURESULT& best);
     /// With `countsKnown`, the hand of the trial is planned.
     int keepIfBetter(HURESULT& trial, HURESULT& best, bool countsKnown = false);
-    std::span<Wait> possibleWaits(std::span<const STONE> held, Wait* storage) const;
+    std::span<Wait> possibleWaits(const std::array<std::uint16_t, rules::kColorCount>& completing, Wait* storage) const;
     static Tiles withTile(std::span<const STONE> sorted, const STONE& tile);
     static std::ptrdiff_t placeOf(std::span<const STONE> sorted, const STONE& tile);
     /// `sortedRest` holds the other tiles in order, or nothing when one is wild.

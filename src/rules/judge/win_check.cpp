@@ -15,6 +15,12 @@ using namespace rules;
 namespace {
 
 constexpr int kSevenPairs = kFullHandSize / 2;
+/// What may complete a hand that holds a wild tile.
+constexpr HandShape::Ranks kEveryRank = [] {
+    HandShape::Ranks ranks{};
+    ranks.fill(static_cast<std::uint16_t>((1U << kSuitRanks) - 1));
+    return ranks;
+}();
 
 std::span<const STONE> stonesOf(const CHECKPARAM& question) {
     return {question.stones, question.stones + question.stoneCount};
@@ -216,6 +222,9 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
     STONE rest[kFullHandSize];
     const bool natural = std::ranges::none_of(stonesOf(question).subspan(firstSlot),
                                               [this](const STONE& stone) { return IsHun(stone); });
+    // The waits of each discard come from the shape of the tiles held, less that discard; with a wild tile every kind
+    // may complete the hand.
+    HandShape shape(stonesOf(question).subspan(firstSlot));
     HURESULT split;
     std::optional<KindRuns> handRuns;
     std::optional<KindRuns> restRuns;
@@ -230,7 +239,10 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
         const bool newKind = slot == 0 || !IsSameStone(discard, question.stones[slot - 1]);
         question.stones[slot] = first;
         if (newKind) {
-            waits = possibleWaits(stonesOf(question).subspan(1), storage);
+            waits = possibleWaits(!natural   ? kEveryRank
+                                  : oneShort ? shape.completingRanks()
+                                             : shape.completingRanksWithout(discard),
+                                  storage);
             std::copy(sorted + slot + 1, sorted + question.stoneCount, std::copy(sorted, sorted + slot, rest));
         }
 
@@ -265,15 +277,13 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
     return answer;
 }
 
-/// The kinds of the two-player set that may complete the tiles held.
-std::span<CPublicJudge::Wait> CPublicJudge::possibleWaits(std::span<const STONE> held, Wait* storage) const {
-    const bool anyWild = holdsWild(held);
-    const auto completing = HandShape(held).completingRanks();
+/// The kinds of the two-player set among the ranks that may complete the tiles held.
+std::span<CPublicJudge::Wait> CPublicJudge::possibleWaits(const HandShape::Ranks& completing, Wait* storage) const {
     Wait* end = storage;
     for (int color : {kCharacters, kWinds, kDragons}) {
         const unsigned every = (1U << ranksOf(color)) - 1;
         // Rank by rank from the lowest, one set bit at a time.
-        for (unsigned ranks = anyWild ? every : completing[color] & every; ranks != 0; ranks &= ranks - 1) {
+        for (unsigned ranks = completing[color] & every; ranks != 0; ranks &= ranks - 1) {
             const STONE& kind = kKindTable[GetValue(color, std::countr_zero(ranks))];
             if (!IsHun(kind)) *end++ = {kind, Wait::kUntried};
         }
