@@ -217,7 +217,7 @@ private:
         int copies[rules::kKindCount];
         int left[rules::kKindCount] = {};
         int suitTiles[rules::kSuitCount] = {};
-        /// The honours whose count is not a multiple of three, and the last of them.
+        /// The honours whose count is not a multiple of three, and which it is when there is one.
         int looseHonours = 0;
         int looseHonour = 0;
 

@@ -392,9 +392,13 @@ void CPublicJudge::KindRuns::count(int kind, int more) {
     const int color = kKindTable[kind].color;
     if (isSuit(color)) {
         suitTiles[color] += more;
-    } else {
-        countHonours();
+        return;
     }
+    const bool loose = copies[kind] % kMeldSize != 0;
+    looseHonours += (loose ? 1 : 0) - ((copies[kind] - more) % kMeldSize != 0 ? 1 : 0);
+    // Only the one loose honour is ever asked for.
+    if (looseHonours == 1 && !loose) countHonours();
+    if (loose) looseHonour = kind;
 }
 
 void CPublicJudge::KindRuns::countHonours() {
