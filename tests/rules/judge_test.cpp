@@ -409,6 +409,18 @@ TEST_F(Judge, WildTilesTakeTheirBestValue) {
     EXPECT_THAT(waits("[123m] [456m] [789m] [EEE] B"), ElementsAre(Pair("", "123456789mESWNRG")));
 }
 
+// Until a wild kind is named, the wild id has colour and rank 15, and a stone whose id carries them is wild although
+// its own colour and rank sort it among the others.
+TEST_F(Judge, AStoneWithTheIdOfTheUnnamedWildKindIsWild) {
+    question = questionOf("[123m] [111m] [999m] 789m 55m");
+    for (STONE& five : std::span(question.stones, question.stoneCount)) {
+        if (five.what == 4) five.id = tileId(0xF, 0xF, five.id & 0xF);
+    }
+    ASSERT_EQ(judge.CheckWin(question, verdict), kWins);
+    EXPECT_EQ(verdict.fanHits[entryOf(Fan::OutsideHand)], 1) << "the pair is worth most as ones";
+    EXPECT_EQ(verdict.groups[kPairSlot].stones[0].what, 0);
+}
+
 TEST_F(Judge, WildTilesCompleteLongGroupsBeforeHonours) {
     ASSERT_EQ(checkWin("1144m 2255p 33s EE SS"), kWins);
     std::vector<STONE> wilds(5);

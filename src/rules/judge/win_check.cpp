@@ -337,8 +337,11 @@ std::ptrdiff_t CPublicJudge::placeOf(std::span<const STONE> sorted, const STONE&
 // pung, and each meld takes the first copies left of its kinds. The same splits come from the counts of the kinds, in
 // the same order and with the same stones, at a fraction of the cost.
 
+/// Asks each stone: with no wild kind named, a stone whose id carries the colour and rank of the unnamed one is still
+/// wild wherever it sorts, which holdsWild does not look for.
 bool CPublicJudge::allNatural(const Tiles& tiles) const {
-    return tiles.wilds == 0 && !holdsWild(std::span(tiles.stones, tiles.naturals));
+    return tiles.wilds == 0 && std::none_of(tiles.stones, tiles.stones + tiles.naturals,
+                                            [this](const STONE& stone) { return IsHun(stone); });
 }
 
 CPublicJudge::KindRuns::KindRuns(std::span<const STONE> sorted)
