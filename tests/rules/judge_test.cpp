@@ -151,7 +151,9 @@ TEST(HandShape, FindsTheCharactersThatCompleteEveryHandOfCharacters) {
 }
 
 // A hand's shape less one tile must answer as the shape of the tiles left, whichever tiles were taken out before and
-// whichever colours they had: what it keeps of the other colours is reused.
+// whichever colours they had: what it keeps of the other colours is reused. Both must find exactly the kinds that make
+// the tiles left complete, told by adding each kind in turn: a kind too many costs a judgement, and the opponent
+// counts its chances by them.
 TEST(HandShape, LessOneTileFindsWhatTheTilesLeftFind) {
     std::mt19937 random(17);
     long compared = 0;
@@ -180,7 +182,15 @@ TEST(HandShape, LessOneTileFindsWhatTheTilesLeftFind) {
         for (std::size_t i = 0; i < stones.size(); ++i) {
             std::vector<STONE> rest = stones;
             rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
-            const HandShape::Ranks expected = HandShape(rest).completingRanks();
+            HandShape::Ranks expected{};
+            rest.push_back({});
+            for (const STONE& kind : kKindTable) {
+                rest.back() = kind;
+                if (HandShape(rest).mayBeComplete())
+                    expected[kind.color] |= static_cast<std::uint16_t>(1U << kind.what);
+            }
+            rest.pop_back();
+            ASSERT_EQ(HandShape(rest).completingRanks(), expected) << "hand " << hand << " less tile " << i;
             ASSERT_EQ(shape.completingRanksWithout(stones[i]), expected)
                 << "hand " << hand << ", tile " << i << " of colour " << stones[i].color << " and rank "
                 << stones[i].what;
