@@ -146,8 +146,8 @@ int CPublicJudge::CheckHunGang(const HURESULT&) const {
 // Waits. One does not count when another concealed chow shows that the hand had a second way to win.
 
 bool CPublicJudge::findWinningChow(const HURESULT& verdict, tagTileInfo& place) const {
-    place = facts_.winning;
-    return !asked(kHeavenlyHand) && facts_.winningFound && verdict.groups[place.group].type == kChow;
+    return !asked(kHeavenlyHand) && GetTileInfo(winningId(), verdict.groups, place) &&
+           verdict.groups[place.group].type == kChow;
 }
 
 int CPublicJudge::CheckBianZang(const HURESULT& verdict) const {

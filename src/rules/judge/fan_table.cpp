@@ -167,25 +167,21 @@ enum Sign : unsigned {
     kFourPungs = 1U << 5,
     kLaidOutInPairs = 1U << 6,
     kWinningChow = 1U << 7,
-    kTwoConcealedPungs = 1U << 8,
-    kThreeWindMelds = 1U << 9,
-    kAllOutside = 1U << 10,
-    kTerminalOrHonourMelds = 1U << 11,
     // Of a hand.
-    kConcealed = 1U << 12,
-    kOneColor = 1U << 13,
-    kHonours = 1U << 14,
-    kNoHonours = 1U << 15,
-    kTwelveCharacters = 1U << 16,
-    kEveryWind = 1U << 17,
-    kFourWindTriples = 1U << 18,
-    kDragonTriple = 1U << 19,
-    kTwoDragonTriples = 1U << 20,
-    kThreeDragonTriples = 1U << 21,
-    kPrevailingWindTriple = 1U << 22,
-    kSeatWindTriple = 1U << 23,
-    kEveryRankOfASuit = 1U << 24,
-    kMiddlePairs = 1U << 25,
+    kConcealed = 1U << 8,
+    kOneColor = 1U << 9,
+    kHonours = 1U << 10,
+    kNoHonours = 1U << 11,
+    kTwelveCharacters = 1U << 12,
+    kEveryWind = 1U << 13,
+    kFourWindTriples = 1U << 14,
+    kDragonTriple = 1U << 15,
+    kTwoDragonTriples = 1U << 16,
+    kThreeDragonTriples = 1U << 17,
+    kPrevailingWindTriple = 1U << 18,
+    kSeatWindTriple = 1U << 19,
+    kEveryRankOfASuit = 1U << 20,
+    kMiddlePairs = 1U << 21,
 };
 constexpr unsigned kSplitSigns = kConcealed - 1;
 constexpr unsigned kHandSigns = (kMiddlePairs << 1) - kConcealed;
@@ -230,11 +226,6 @@ constexpr SignRow kSignsNeeded[] = {
     {TerminalChows, kTwoChows},
     {EdgeWait, kWinningChow},
     {ClosedWait, kWinningChow},
-    {ThreeConcealedPungs, kTwoConcealedPungs},
-    {TwoConcealedPungs, kTwoConcealedPungs},
-    {ThreeWindPungs, kThreeWindMelds},
-    {OutsideHand, kAllOutside},
-    {TerminalPung, kTerminalOrHonourMelds},
 };
 
 constexpr unsigned signsNeededBy(Fan fan) {
@@ -323,20 +314,12 @@ void CPublicJudge::planFans(const HURESULT& verdict) {
 unsigned CPublicJudge::splitSigns(const HURESULT& verdict) const {
     constexpr int kMelds = kWinningGroups - 1;
     const tagGroupsRelation& melds = groupRelation_;
-    const SplitFacts& facts = facts_;
     tagTileInfo winning;
-    int terminalPungs = 0;
-    for (int suit = 0; suit < kSuitCount; ++suit) {
-        terminalPungs += melds.pungByTile[suit * kSuitRanks] + melds.pungByTile[suit * kSuitRanks + kSuitRanks - 1];
-    }
     return (melds.chowCount >= 2 ? kTwoChows : 0U) | (melds.chowCount >= 3 ? kThreeChows : 0U) |
            (melds.chowCount >= kMelds ? kFourChows : 0U) | (melds.pungCount >= 1 ? kOnePung : 0U) |
            (melds.pungCount >= 3 ? kThreePungs : 0U) | (melds.pungCount >= kMelds ? kFourPungs : 0U) |
            (verdict.winForm == kSevenPairsForm ? kLaidOutInPairs : 0U) |
-           (findWinningChow(verdict, winning) ? kWinningChow : 0U) |
-           (facts.concealedPungs >= 2 ? kTwoConcealedPungs : 0U) | (facts.windMelds == 3 ? kThreeWindMelds : 0U) |
-           (facts.outsideGroups == kWinningGroups ? kAllOutside : 0U) |
-           (terminalPungs > 0 || facts.windMelds + facts.dragonMelds > 0 ? kTerminalOrHonourMelds : 0U);
+           (findWinningChow(verdict, winning) ? kWinningChow : 0U);
 }
 
 unsigned CPublicJudge::handSigns() const {
@@ -403,7 +386,6 @@ int CPublicJudge::scoreSplitOfHand(HURESULT& verdict) {
 int CPublicJudge::scoreCounted(HURESULT& verdict) {
     verdict.totalPoints = 0;
     std::ranges::fill(verdict.fanHits, 0);
-    findSplitFacts(verdict);
     PlanSet looked = handPlan_;
     forEachSign(kSplitSigns & ~splitSigns(verdict), [&](int sign) { looked.remove(needing_[sign]); });
     FanSet closed;

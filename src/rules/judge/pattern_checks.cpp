@@ -62,8 +62,8 @@ int CPublicJudge::CheckXiao4Xi(const HURESULT& verdict) const {
            forAll(kWindRanks, [this](int wind) { return tilesOf(kWinds, wind) > 0; });
 }
 
-int CPublicJudge::Check3FengKe(const HURESULT&) const {
-    return facts_.windMelds == 3;
+int CPublicJudge::Check3FengKe(const HURESULT& verdict) const {
+    return meldsOfColor(verdict, kWinds) == 3;
 }
 
 int CPublicJudge::CheckQuanFengKe(const HURESULT&) const {
@@ -116,8 +116,8 @@ int CPublicJudge::CheckDuan19(const HURESULT&) const {
            forAll(kSuitCount, [this](int suit) { return tilesOf(suit, 0) + tilesOf(suit, kNine) == 0; });
 }
 
-int CPublicJudge::CheckQuanDai1(const HURESULT&) const {
-    return facts_.outsideGroups == kWinningGroups;
+int CPublicJudge::CheckQuanDai1(const HURESULT& verdict) const {
+    return std::all_of(verdict.groups, verdict.groups + kWinningGroups, touchesOutside);
 }
 
 /// Whether the hand is fourteen characters, so without a kong, of those ranks.
@@ -273,7 +273,8 @@ int CPublicJudge::Check19Ke(const HURESULT& verdict) const {
     int terminals = 0;
     for (int suit : kSuits) terminals += pungs[suit * kSuitRanks] + pungs[suit * kSuitRanks + kNine];
     // An honour pung that has earned a fan of its own does not count again.
-    int honours = facts_.windMelds + facts_.dragonMelds;
+    int honours = 0;
+    for (const STONEGROUP& meld : std::span(verdict.groups, kMelds)) honours += isHonour(meld.stones[0].color) ? 1 : 0;
     for (Fan fan : {Fan::DragonPung, Fan::PrevailingWind, Fan::SeatWind}) honours -= verdict.fanHits[entryOf(fan)] > 0;
     return terminals + std::max(honours, 0);
 }
@@ -296,21 +297,12 @@ int CPublicJudge::Check4AnKe(const HURESULT& verdict) const {
            (asked(kSelfDrawn) || holdsId(pairOf(verdict), winningId()));
 }
 
-int CPublicJudge::Check3AnKe(const HURESULT&) const {
-    return facts_.concealedPungs >= 3;
+int CPublicJudge::Check3AnKe(const HURESULT& verdict) const {
+    return concealedPungs(verdict) >= 3;
 }
 
-int CPublicJudge::Check2AnKe(const HURESULT&) const {
-    return facts_.concealedPungs == 2;
-}
-
-void CPublicJudge::findSplitFacts(const HURESULT& verdict) {
-    facts_.winningFound = GetTileInfo(winningId(), verdict.groups, facts_.winning);
-    facts_.concealedPungs = concealedPungs(verdict);
-    facts_.windMelds = meldsOfColor(verdict, kWinds);
-    facts_.dragonMelds = meldsOfColor(verdict, kDragons);
-    facts_.outsideGroups =
-        static_cast<int>(std::count_if(verdict.groups, verdict.groups + kWinningGroups, touchesOutside));
+int CPublicJudge::Check2AnKe(const HURESULT& verdict) const {
+    return concealedPungs(verdict) == 2;
 }
 
 // Kongs.

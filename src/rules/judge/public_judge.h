@@ -226,15 +226,6 @@ private:
         void countHonours();
     };
 
-    /// What the checks read of the groups of the split being scored, found in one pass over them.
-    struct SplitFacts {
-        tagTileInfo winning;  ///< Where GetTileInfo finds the winning tile, when `winningFound`.
-        bool winningFound;
-        int concealedPungs;  ///< With the concealed kongs; a pung completed by a discard is not concealed.
-        int windMelds;       ///< Of the four melds, by their first stone.
-        int dragonMelds;
-        int outsideGroups;  ///< Of the five groups, those with a terminal or an honour.
-    };
     /// A fan to look for in each split of a question, and its hits when they do not depend on the split.
     struct PlannedFan {
         static constexpr int kEachSplit = -1;
@@ -284,7 +275,7 @@ private:
     };
     static constexpr int kMaxPlannedFans = 80;
     /// Room for the signs of a split or a hand that a fan's check needs before it can find anything.
-    static constexpr int kSignCount = 32;
+    static constexpr int kSignCount = 24;
 
     /// Whether the melds and flowers, and the stones from `firstSlot` on, are within their ranges.
     static bool inRange(const CHECKPARAM& question, int firstSlot = 0);
@@ -360,9 +351,8 @@ private:
     int scoreCounted(HURESULT& verdict);
     /// Which of the signs that the fan table lists the hand's tile counts show.
     unsigned handSigns() const;
-    /// Which the split shows, once its melds are counted and its facts found.
+    /// Which the split shows, once its melds are counted.
     unsigned splitSigns(const HURESULT& verdict) const;
-    void findSplitFacts(const HURESULT& verdict);
 
     tagFanInfo lineFor(rules::Fan fan, tagFanInfo tiles) const;
     int append(rules::Fan fan, const tagFanInfo& tiles, std::vector<tagFanInfo>& lines) const;
@@ -384,7 +374,6 @@ private:
     tagStonesRelation handRelation_{};
     tagStonesRelation fanRelation_{};
     tagGroupsRelation groupRelation_{};
-    SplitFacts facts_{};
     PlannedFan plan_[kMaxPlannedFans];
     int planned_ = 0;
     /// By sign, the entries of the plan whose checks find nothing without it.
