@@ -197,6 +197,22 @@ TEST_F(Fans, ThoseOfOtherRulesAreRecognisedButNeverScored) {
     EXPECT_FALSE(judge.CheckHunGang(score(questionOf("[2222m] [345m] [678m] EE 67m B"))));
 }
 
+TEST_F(Fans, ACheckAskedAboutAVerdictReadsThatVerdictsGroups) {
+    // CheckWin scores other splits after the best one, which hold the winning tile elsewhere.
+    const std::tuple<const char*, int, Fan, int> cases[] = {
+        {"111m 44m 666m 7m 8888m 6m", kDiscard, ThreeConcealedPungs, 1},
+        {"111m 44m 666m 7m 8888m 6m", kDiscard, TwoConcealedPungs, 0},
+        {"444m 5555m 777m RRR 6m", kDiscard, ClosedWait, 1},
+        {"111m 2222m 456m 777m 3m", kSelfDrawn, EdgeWait, 1},
+        {"777m 8888m 9999m RR 7m", kSelfDrawn, OutsideHand, 1},
+    };
+    for (const auto& [hand, flags, fan, hits] : cases) {
+        const HURESULT verdict = score(questionOf(hand, flags));
+        EXPECT_EQ(verdict.fanHits[entryOf(fan)], hits) << hand;
+        EXPECT_EQ((judge.*judge.fanTable[entryOf(fan)].check)(verdict), hits) << hand;
+    }
+}
+
 TEST_F(Fans, EveryDetailLineNamesItsOwnFan) {
     // Between them these hold tiles for the fans that have no line without any.
     std::set<int> shown;

@@ -150,6 +150,57 @@ TEST(HandShape, FindsTheCharactersThatCompleteEveryHandOfCharacters) {
     EXPECT_GT(hands, 100'000);
 }
 
+// A hand's shape less one tile must answer as the shape of the tiles left, whichever tiles were taken out before and
+// whichever colours they had: what it keeps of the other colours is reused. Both must find exactly the kinds that make
+// the tiles left complete, told by adding each kind in turn: a kind too many costs a judgement, and the opponent
+// counts its chances by them.
+TEST(HandShape, LessOneTileFindsWhatTheTilesLeftFind) {
+    std::mt19937 random(17);
+    long compared = 0;
+    long found = 0;
+    for (int hand = 0; hand < 20'000; ++hand) {
+        // Melds and a pair of any colour, some of them spoiled, so that many discards leave waits.
+        const int size = kFullHandSize - kMeldSize * static_cast<int>(random() % kWinningGroups);
+        const int colors = random() % 2 == 0 ? kColorCount : 1;
+        std::vector<STONE> stones;
+        const auto anyKind = [&] {
+            const STONE& kind = kKindTable[random() % kKindTable.size()];
+            return colors == 1 ? stoneOfId(tileId(kCharacters, kind.what % kSuitRanks, 1)) : kind;
+        };
+        const STONE pair = anyKind();
+        stones.assign(kPairSize, pair);
+        while (static_cast<int>(stones.size()) < size) {
+            const STONE lowest = anyKind();
+            const bool chow = isSuit(lowest.color) && lowest.what < kChowHeads && random() % 2 == 0;
+            for (int i = 0; i < kMeldSize; ++i)
+                stones.push_back(stoneOfId(tileId(lowest.color, lowest.what + (chow ? i : 0), 1)));
+        }
+        for (int spoiled = static_cast<int>(random() % 3); spoiled > 0; --spoiled) stones[random() % size] = anyKind();
+        std::ranges::shuffle(stones, random);
+
+        HandShape shape(stones);
+        for (std::size_t i = 0; i < stones.size(); ++i) {
+            std::vector<STONE> rest = stones;
+            rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
+            HandShape::Ranks expected{};
+            rest.push_back({});
+            for (const STONE& kind : kKindTable) {
+                rest.back() = kind;
+                if (HandShape(rest).mayBeComplete())
+                    expected[kind.color] |= static_cast<std::uint16_t>(1U << kind.what);
+            }
+            rest.pop_back();
+            ASSERT_EQ(HandShape(rest).completingRanks(), expected) << "hand " << hand << " less tile " << i;
+            ASSERT_EQ(shape.completingRanksWithout(stones[i]), expected)
+                << "hand " << hand << ", tile " << i << " of colour " << stones[i].color << " and rank "
+                << stones[i].what;
+            ++compared;
+            found += std::ranges::any_of(expected, [](std::uint16_t ranks) { return ranks != 0; });
+        }
+    }
+    EXPECT_GT(found, compared / 10) << "too few of the hands wait for anything to tell much";
+}
+
 TEST_F(Judge, FindsEveryCompleteHandOfTheSet) {
     long all = 0;
     long complete = 0;
@@ -366,6 +417,18 @@ TEST_F(Judge, WildTilesTakeTheirBestValue) {
     }
     EXPECT_EQ(checkWin("[123m] [456m] [789m] E S W N B"), kIncomplete);
     EXPECT_THAT(waits("[123m] [456m] [789m] [EEE] B"), ElementsAre(Pair("", "123456789mESWNRG")));
+}
+
+// Until a wild kind is named, the wild id has colour and rank 15, and a stone whose id carries them is wild although
+// its own colour and rank sort it among the others.
+TEST_F(Judge, AStoneWithTheIdOfTheUnnamedWildKindIsWild) {
+    question = questionOf("[123m] [111m] [999m] 789m 55m");
+    for (STONE& five : std::span(question.stones, question.stoneCount)) {
+        if (five.what == 4) five.id = tileId(0xF, 0xF, five.id & 0xF);
+    }
+    ASSERT_EQ(judge.CheckWin(question, verdict), kWins);
+    EXPECT_EQ(verdict.fanHits[entryOf(Fan::OutsideHand)], 1) << "the pair is worth most as ones";
+    EXPECT_EQ(verdict.groups[kPairSlot].stones[0].what, 0);
 }
 
 TEST_F(Judge, WildTilesCompleteLongGroupsBeforeHonours) {

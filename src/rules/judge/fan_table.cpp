@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <utility>
 
-#include "rules/judge/public_judge.h"
+#include "rules/judge/scored_counts.h"
 
 using namespace rules;
 
@@ -24,6 +25,8 @@ struct FanRule {
     FanSet needs = {fan};
     Fan scoredAs = fan;
 };
+
+constexpr int kSuitColors[] = {kCharacters, kSecondSuit, kThirdSuit};
 
 /// For a fan that is looked for even when an earlier one excludes it.
 constexpr FanSet kUnconditional;
@@ -144,39 +147,97 @@ constexpr FanSet kByCircumstance = {
     Double6,       Double7,        Double8,        SelfDrawn,
 };
 
-/// What a split's meld counts must show before a fan's check can find it, so that a split without them skips the
-/// check. Each follows from the check: the fans of chows count chows by their heads, those of pungs count pungs by
-/// their tiles, and a split's meld counts add up those heads and tiles.
-constexpr unsigned kTwoChows = 1;
-constexpr unsigned kThreeChows = 2;
-constexpr unsigned kOnePung = 4;
-constexpr unsigned kThreePungs = 8;
+/// The fans whose checks look only at the question and at the tile counts, which all the splits of a hand share when
+/// none of its tiles is wild.
+constexpr FanSet kByHand = {
+    NineGates, SevenShiftedPairs, MillionStones, AllHonours, TwinDragons, TerminalsAndHonours,
+    FullFlush, UpperFour,         LowerFour,     HalfFlush,  TileHog,     AllSimples,
+};
 
-struct MeldNeedRow {
+/// What a check needs to find anything, so that a split or a hand without it skips the check. Each follows from the
+/// check: the fans of chows count chows by their heads and those of pungs count pungs by their tiles, which a split's
+/// meld counts add up; and a pung or a kong of a kind puts at least three of that kind in the tile counts.
+enum Sign : unsigned {
+    // Of a split.
+    kTwoChows = 1U << 0,
+    kThreeChows = 1U << 1,
+    kFourChows = 1U << 2,
+    kOnePung = 1U << 3,
+    kThreePungs = 1U << 4,
+    kFourPungs = 1U << 5,
+    kLaidOutInPairs = 1U << 6,
+    kWinningChow = 1U << 7,
+    // Of a hand.
+    kConcealed = 1U << 8,
+    kOneColor = 1U << 9,
+    kHonours = 1U << 10,
+    kNoHonours = 1U << 11,
+    kTwelveCharacters = 1U << 12,
+    kEveryWind = 1U << 13,
+    kFourWindTriples = 1U << 14,
+    kDragonTriple = 1U << 15,
+    kTwoDragonTriples = 1U << 16,
+    kThreeDragonTriples = 1U << 17,
+    kPrevailingWindTriple = 1U << 18,
+    kSeatWindTriple = 1U << 19,
+    kEveryRankOfASuit = 1U << 20,
+    kMiddlePairs = 1U << 21,
+};
+constexpr unsigned kSplitSigns = kConcealed - 1;
+constexpr unsigned kHandSigns = (kMiddlePairs << 1) - kConcealed;
+
+struct SignRow {
     Fan fan;
     unsigned needs;
 };
 
-constexpr MeldNeedRow kMeldNeeds[] = {
-    {BigFourWinds, kThreePungs},      {BigThreeDragons, kThreePungs},   {FourConcealedPungs, kThreePungs},
-    {QuadrupleChow, kThreeChows},     {FourShiftedPungs, kThreePungs},  {FourShiftedChows, kThreeChows},
-    {TripleChow, kThreeChows},        {ThreeShiftedPungs, kThreePungs}, {PureStraight, kThreeChows},
-    {ThreeShiftedChows, kThreeChows}, {AllPungs, kThreePungs},          {TwoDragonPungs, kOnePung},
-    {DragonPung, kOnePung},           {PrevailingWind, kOnePung},       {SeatWind, kOnePung},
-    {AllChows, kThreeChows},          {DoubleChow, kTwoChows},          {ShortStraight, kTwoChows},
+constexpr SignRow kSignsNeeded[] = {
+    {NineGates, kConcealed | kEveryRankOfASuit},
+    {SevenShiftedPairs, kConcealed | kMiddlePairs},
+    {MillionStones, kTwelveCharacters},
+    {AllHonours, kHonours},
+    {TwinDragons, kOneColor},
+    {FullFlush, kOneColor},
+    {UpperFour, kOneColor},
+    {LowerFour, kOneColor},
+    {HalfFlush, kHonours},
+    {AllSimples, kNoHonours},
+    {BigFourWinds, kFourWindTriples | kFourPungs},
+    {BigThreeDragons, kThreeDragonTriples | kThreePungs},
+    {LittleFourWinds, kEveryWind},
+    {LittleThreeDragons, kTwoDragonTriples},
+    {FourConcealedPungs, kFourPungs | kConcealed},
+    {QuadrupleChow, kFourChows},
+    {FourShiftedPungs, kFourPungs},
+    {FourShiftedChows, kFourChows},
+    {SevenPairs, kLaidOutInPairs},
+    {TripleChow, kThreeChows},
+    {ThreeShiftedPungs, kThreePungs},
+    {PureStraight, kThreeChows},
+    {ThreeShiftedChows, kThreeChows},
+    {AllPungs, kFourPungs},
+    {TwoDragonPungs, kDragonTriple | kOnePung},
+    {DragonPung, kDragonTriple | kOnePung},
+    {PrevailingWind, kPrevailingWindTriple | kOnePung},
+    {SeatWind, kSeatWindTriple | kOnePung},
+    {AllChows, kFourChows},
+    {DoubleChow, kTwoChows},
+    {ShortStraight, kTwoChows},
     {TerminalChows, kTwoChows},
+    {EdgeWait, kWinningChow},
+    {ClosedWait, kWinningChow},
 };
 
-constexpr unsigned meldNeedsOf(Fan fan) {
-    for (const MeldNeedRow& row : kMeldNeeds) {
+constexpr unsigned signsNeededBy(Fan fan) {
+    for (const SignRow& row : kSignsNeeded) {
         if (row.fan == fan) return row.needs;
     }
     return 0;
 }
 
-unsigned meldsShown(const tagGroupsRelation& melds) {
-    return (melds.chowCount >= 2 ? kTwoChows : 0U) | (melds.chowCount >= 3 ? kThreeChows : 0U) |
-           (melds.pungCount >= 1 ? kOnePung : 0U) | (melds.pungCount >= 3 ? kThreePungs : 0U);
+/// Calls `visit` with the number of each sign in `signs`.
+void forEachSign(unsigned signs, auto visit) {
+    for (; signs != 0; signs &= signs - 1) visit(std::countr_zero(signs));
 }
 
 /// Calls the check of a row of the fan table directly, since the row is known when the plan is made.
@@ -219,7 +280,7 @@ int CPublicJudge::EnumerateFans(HURESULT& verdict) {
 }
 
 void CPublicJudge::planFans(const HURESULT& verdict) {
-    static_assert(std::size(kFanRules) <= kMaxPlannedFans);
+    static_assert(std::size(kFanRules) <= kMaxPlannedFans && std::bit_width(kHandSigns) <= kSignCount);
     const CHECKPARAM& question = *currentParam_;
     Circumstances now{verdict.winFlags,
                       question.winFlags,
@@ -232,34 +293,111 @@ void CPublicJudge::planFans(const HURESULT& verdict) {
     if (now == planFor_) return;
     planFor_ = now;
     planned_ = 0;
+    std::ranges::fill(needing_, PlanSet{});
+    byHand_ = {};
+    wholePlan_ = {};
     for (std::size_t index = 0; index < std::size(kFanRules); ++index) {
         const FanRule& row = kFanRules[index];
         const bool shared = kByCircumstance.has(row.fan);
         const int hits = shared ? (this->*row.check)(verdict) : PlannedFan::kEachSplit;
+        if (shared && hits <= 0) continue;
         FanSet closes = row.excludes;
         closes.add(row.scoredAs);
-        if (!shared || hits > 0) {
-            plan_[planned_++] = {kRowChecks[index],     row.needs, closes,
-                                 entryOf(row.scoredAs), hits,      meldNeedsOf(row.fan)};
-        }
+        const int entry = planned_++;
+        plan_[entry] = {kRowChecks[index], row.needs, closes, entryOf(row.scoredAs), hits};
+        wholePlan_.add(entry);
+        if (kByHand.has(row.fan)) byHand_.add(entry);
+        forEachSign(signsNeededBy(row.fan), [&](int sign) { needing_[sign].add(entry); });
     }
 }
 
+unsigned CPublicJudge::splitSigns(const HURESULT& verdict) const {
+    constexpr int kMelds = kWinningGroups - 1;
+    const tagGroupsRelation& melds = groupRelation_;
+    tagTileInfo winning;
+    return (melds.chowCount >= 2 ? kTwoChows : 0U) | (melds.chowCount >= 3 ? kThreeChows : 0U) |
+           (melds.chowCount >= kMelds ? kFourChows : 0U) | (melds.pungCount >= 1 ? kOnePung : 0U) |
+           (melds.pungCount >= 3 ? kThreePungs : 0U) | (melds.pungCount >= kMelds ? kFourPungs : 0U) |
+           (verdict.winForm == kSevenPairsForm ? kLaidOutInPairs : 0U) |
+           (findWinningChow(verdict, winning) ? kWinningChow : 0U);
+}
+
+unsigned CPublicJudge::handSigns() const {
+    const auto triple = [this](int color, int what) { return tilesOf(color, what) >= kMeldSize; };
+    int windsHeld = 0;
+    int windTriples = 0;
+    int dragonTriples = 0;
+    for (int wind = 0; wind < kWindRanks; ++wind) {
+        windsHeld += tilesOf(kWinds, wind) > 0;
+        windTriples += triple(kWinds, wind);
+    }
+    for (int dragon = 0; dragon < kDragonRanks; ++dragon) dragonTriples += triple(kDragons, dragon);
+    const bool honours = hasColor(kWinds) || hasColor(kDragons);
+    bool everyRank = false;
+    for (int suit = 0; suit < kSuitCount; ++suit) {
+        const std::span ranks(fanRelation_.kindCount + GetValue(suit, 0), kSuitRanks);
+        everyRank = everyRank || std::ranges::none_of(ranks, [](int tiles) { return tiles == 0; });
+    }
+    // Seven shifted pairs in the first suit held cover its ranks five to seven, wherever they start.
+    constexpr int kFive = 4;
+    constexpr int kSeven = 6;
+    const int* suit = std::ranges::find_if(kSuitColors, [this](int color) { return hasColor(color); });
+    const int* pairRanks = suit == std::end(kSuitColors) ? nullptr : fanRelation_.kindCount + GetValue(*suit, 0);
+    const bool middlePairs = pairRanks != nullptr && std::all_of(pairRanks + kFive, pairRanks + kSeven + 1,
+                                                                 [](int tiles) { return tiles == kPairSize; });
+    constexpr int kMillionCharacters = 12;  // nine points a tile at most, and a hundred wanted
+    return (isConcealedHand() ? kConcealed : 0U) | (fanRelation_.colorsPresent == 1 ? kOneColor : 0U) |
+           (honours ? kHonours : kNoHonours) |
+           (tilesBetween(kCharacters, 0, kSuitRanks - 1) >= kMillionCharacters ? kTwelveCharacters : 0U) |
+           (windsHeld == kWindRanks ? kEveryWind : 0U) | (windTriples == kWindRanks ? kFourWindTriples : 0U) |
+           (dragonTriples >= 1 ? kDragonTriple : 0U) | (dragonTriples >= 2 ? kTwoDragonTriples : 0U) |
+           (dragonTriples == kDragonRanks ? kThreeDragonTriples : 0U) |
+           (triple(kWinds, rankOfId(currentParam_->prevailingWind)) ? kPrevailingWindTriple : 0U) |
+           (triple(kWinds, rankOfId(currentParam_->seatWind)) ? kSeatWindTriple : 0U) |
+           (everyRank ? kEveryRankOfASuit : 0U) | (middlePairs ? kMiddlePairs : 0U);
+}
+
+void CPublicJudge::planHand(const HURESULT& verdict) {
+    handPlan_ = wholePlan_;
+    forEachSign(kHandSigns & ~handSigns(), [this](int sign) { handPlan_.remove(needing_[sign]); });
+    (handPlan_ & byHand_).forEach([&](int entry) {
+        PlannedFan& planned = plan_[entry];
+        planned.hits = planned.check(*this, verdict);
+        if (planned.hits <= 0) handPlan_.remove(entry);
+    });
+}
+
 int CPublicJudge::scorePlanned(HURESULT& verdict) {
+    GetGroupsInfo(verdict, groupRelation_, fanRelation_);
+    planHand(verdict);
+    return scoreCounted(verdict);
+}
+
+void CPublicJudge::planSplitsOf(const KindRuns& runs, const HURESULT& verdict) {
+    countSplitTiles(runs);
+    planHand(verdict);
+}
+
+int CPublicJudge::scoreSplitOfHand(HURESULT& verdict) {
+    CountMelds(verdict.groups, groupRelation_);
+    return scoreCounted(verdict);
+}
+
+int CPublicJudge::scoreCounted(HURESULT& verdict) {
     verdict.totalPoints = 0;
     std::ranges::fill(verdict.fanHits, 0);
-    GetGroupsInfo(verdict, groupRelation_, fanRelation_);
-
-    const unsigned shown = meldsShown(groupRelation_);
+    PlanSet looked = handPlan_;
+    forEachSign(kSplitSigns & ~splitSigns(verdict), [&](int sign) { looked.remove(needing_[sign]); });
     FanSet closed;
-    for (const PlannedFan& planned : std::span(plan_, planned_)) {
-        if ((planned.meldNeeds & ~shown) != 0 || closed.overlaps(planned.needs)) continue;
+    looked.forEach([&](int entry) {
+        const PlannedFan& planned = plan_[entry];
+        if (closed.overlaps(planned.needs)) return;
         const int hits = planned.hits == PlannedFan::kEachSplit ? planned.check(*this, verdict) : planned.hits;
-        if (hits <= 0) continue;
+        if (hits <= 0) return;
         verdict.fanHits[planned.entry] = hits;
         verdict.totalPoints += hits * fanTable[planned.entry].points;
         closed.add(planned.closes);
-    }
+    });
     multiplier = verdict.fanHits[entryOf(SelfDrawn)] > 0 ? 2 : 1;
     return verdict.totalPoints > 0 ? kWins : kCompleteWithoutPoints;
 }

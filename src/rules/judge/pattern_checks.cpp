@@ -269,19 +269,25 @@ int CPublicJudge::Check1She3JieGao(const HURESULT&) const {
 }
 
 int CPublicJudge::Check19Ke(const HURESULT& verdict) const {
+    const int* pungs = groupRelation_.pungByTile;
     int terminals = 0;
-    for (int suit : kSuits) terminals += pungsOf(suit, 0) + pungsOf(suit, kNine);
+    for (int suit : kSuits) terminals += pungs[suit * kSuitRanks] + pungs[suit * kSuitRanks + kNine];
     // An honour pung that has earned a fan of its own does not count again.
-    int honours = meldsOfColor(verdict, kWinds) + meldsOfColor(verdict, kDragons);
+    int honours = 0;
+    for (const STONEGROUP& meld : std::span(verdict.groups, kMelds)) honours += isHonour(meld.stones[0].color) ? 1 : 0;
     for (Fan fan : {Fan::DragonPung, Fan::PrevailingWind, Fan::SeatWind}) honours -= verdict.fanHits[entryOf(fan)] > 0;
     return terminals + std::max(honours, 0);
 }
 
 /// A pung completed by a discard is not concealed.
 int CPublicJudge::concealedPungs(const HURESULT& verdict) const {
+    const bool selfDrawn = asked(kSelfDrawn);
+    const int winning = winningId();
     int count = currentParam_->concealedKongCount;
     for (const STONEGROUP& group : groupsBetween(verdict, currentParam_->groupCount, kWinningGroups)) {
-        count += group.type == kPung && (asked(kSelfDrawn) || !holdsId(group, winningId()));
+        const STONE* pung = group.stones;
+        if (group.type != kPung) continue;
+        count += selfDrawn || (pung[0].id != winning && pung[1].id != winning && pung[2].id != winning) ? 1 : 0;
     }
     return count;
 }

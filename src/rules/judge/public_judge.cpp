@@ -3,6 +3,7 @@
 #include "rules/judge/public_judge.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "rules/judge/kind_table.h"
@@ -46,16 +47,18 @@ void CPublicJudge::Sort(STONE* stones, int count) const {
     if (count > 0 && IsHun(stones[0])) std::rotate(stones, stones + 1, stones + count);
     const bool anyWild = count > 0 && holdsWild({stones, stones + count});
     if (!anyWild && count <= kFullHandSize) {
-        // The same swaps, with the keys at hand.
-        int keys[kFullHandSize];
-        std::transform(stones, stones + count, keys, sortKey);
+        // The same swaps, with the keys at hand. The greatest key wins, the last of them on a tie, and a key below -1
+        // counts as -1: with the place in the lowest bits, that is the greatest number.
+        constexpr int kPlaceBits = 4;
+        static_assert(kFullHandSize <= 1 << kPlaceBits);
+        std::int64_t keys[kFullHandSize];
+        std::transform(stones, stones + count, keys, [](const STONE& stone) {
+            return std::int64_t{std::max(sortKey(stone), -1)} * (1 << kPlaceBits);
+        });
         for (int last = count - 1; last > 0; --last) {
-            int greatest = last;
-            int greatestKey = std::max(keys[last], -1);
-            for (int i = last - 1; i >= 0; --i) {
-                greatest = keys[i] > greatestKey ? i : greatest;
-                greatestKey = std::max(keys[i], greatestKey);
-            }
+            std::int64_t greatestKey = keys[last] | last;
+            for (int i = last - 1; i >= 0; --i) greatestKey = std::max(greatestKey, keys[i] | i);
+            const auto greatest = static_cast<int>(greatestKey & ((1 << kPlaceBits) - 1));
             std::swap(keys[greatest], keys[last]);
             std::swap(stones[greatest], stones[last]);
         }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -188,24 +191,42 @@ private:
     /// A sorted hand of natural tiles by kind: where each kind's copies begin, how many there are, and how many a
     /// split has left.
     struct KindRuns {
-        explicit KindRuns(const Tiles& tiles);
+        explicit KindRuns(std::span<const STONE> sorted);
+        /// Adds a tile that sorts before the others of its kind, until removeFront takes it back.
+        void addFront(const STONE& tile);
+        void removeFront();
+        /// Leaves out the copy of that kind in that place of the stones, which `others` holds in order without it.
+        void dropCopy(int kind, int place, const STONE* others);
         /// The first copy left.
-        STONE take(const Tiles& tiles, int kind);
+        STONE take(int kind) {
+            const int taken = copies[kind] - left[kind]--;
+            if (kind != frontKind) return stones[first[kind] + taken];
+            return taken == 0 ? front : stones[first[kind] + taken - 1];
+        }
         /// Whether the counts allow melds around a pair of that kind.
         bool mayPair(int pair) const;
 
+        const STONE* stones;
+        int tileCount;
+        /// The tile added, which is taken before the copies of its kind in `stones`.
+        STONE front{};
+        int frontKind = -1;
         int kinds[rules::kFullHandSize];
         int kindCount = 0;
         int first[rules::kKindCount];
         int copies[rules::kKindCount];
         int left[rules::kKindCount] = {};
         int suitTiles[rules::kSuitCount] = {};
-        /// The honours whose count is not a multiple of three, and the last of them.
+        /// The honours whose count is not a multiple of three, and which it is when there is one.
         int looseHonours = 0;
         int looseHonour = 0;
+
+    private:
+        void count(int kind, int more);
+        void countHonours();
     };
 
-    /// A fan to look for in each split of a question, and its hits when it looks only at the question.
+    /// A fan to look for in each split of a question, and its hits when they do not depend on the split.
     struct PlannedFan {
         static constexpr int kEachSplit = -1;
 
@@ -213,8 +234,34 @@ private:
         rules::FanSet needs;
         rules::FanSet closes;  ///< The fan as it is scored, and those it excludes.
         int entry;             ///< Of the fan as it is scored.
-        int hits;
-        unsigned meldNeeds;  ///< Without these meld counts the check finds nothing.
+        int hits;              ///< Of the question's circumstances, or of the hand being scored, or kEachSplit.
+    };
+    /// Entries of the plan, a bit each.
+    class PlanSet {
+    public:
+        void add(int entry) { words_[entry / kWordBits] |= std::uint64_t{1} << entry % kWordBits; }
+        void remove(int entry) { words_[entry / kWordBits] &= ~(std::uint64_t{1} << entry % kWordBits); }
+        void remove(const PlanSet& other) {
+            for (int word = 0; word < kWords; ++word) words_[word] &= ~other.words_[word];
+        }
+        PlanSet operator&(const PlanSet& other) const {
+            PlanSet both;
+            for (int word = 0; word < kWords; ++word) both.words_[word] = words_[word] & other.words_[word];
+            return both;
+        }
+        /// Calls `visit` with each entry, in the order of the plan.
+        void forEach(auto visit) const {
+            for (int word = 0; word < kWords; ++word) {
+                for (std::uint64_t bits = words_[word]; bits != 0; bits &= bits - 1) {
+                    visit(word * kWordBits + std::countr_zero(bits));
+                }
+            }
+        }
+
+    private:
+        static constexpr int kWordBits = 64;
+        static constexpr int kWords = 2;
+        std::uint64_t words_[kWords] = {};
     };
     /// What the fans of the circumstances look at.
     struct Circumstances {
@@ -227,6 +274,8 @@ private:
         bool operator==(const Circumstances&) const = default;
     };
     static constexpr int kMaxPlannedFans = 80;
+    /// Room for the signs of a split or a hand that a fan's check needs before it can find anything.
+    static constexpr int kSignCount = 24;
 
     /// Whether the melds and flowers, and the stones from `firstSlot` on, are within their ranges.
     static bool inRange(const CHECKPARAM& question, int firstSlot = 0);
@@ -242,19 +291,22 @@ private:
     static int EnumerateJong(const Tiles& tiles, PairCandidate* pairs);
     int EnumerateHunFans(int exposed, HURESULT& trial, HURESULT& best);
     int fillWildLeaf(int exposed, HURESULT& trial, HURESULT& best);
-    int keepIfBetter(HURESULT& trial, HURESULT& best);
-    std::span<Wait> possibleWaits(std::span<const STONE> held, Wait* storage) const;
+    /// With `countsKnown`, the hand of the trial is planned.
+    int keepIfBetter(HURESULT& trial, HURESULT& best, bool countsKnown = false);
+    std::span<Wait> possibleWaits(const std::array<std::uint16_t, rules::kColorCount>& completing, Wait* storage) const;
     static Tiles withTile(std::span<const STONE> sorted, const STONE& tile);
+    static std::ptrdiff_t placeOf(std::span<const STONE> sorted, const STONE& tile);
     /// `sortedRest` holds the other tiles in order, or nothing when one is wild.
     /// With `split`, the tiles are all natural and the wait is judged by kinds in that verdict.
-    void tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, HURESULT* split, Wait& wait);
+    void tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, KindRuns* rest, HURESULT* split, Wait& wait);
     bool allNatural(const Tiles& tiles) const;
     /// Calls `leaf` for each split of the tiles, with its melds and pair in `trial`, as the splitting tree finds them.
     template <class Leaf>
-    void splitByKinds(const Tiles& tiles, KindRuns& runs, int exposed, HURESULT& trial, Leaf leaf);
+    void splitByKinds(KindRuns& runs, int exposed, HURESULT& trial, Leaf leaf);
     template <class Leaf>
-    void formMelds(const Tiles& tiles, KindRuns& runs, int at, int slot, HURESULT& trial, Leaf& leaf);
-    void scoreByKinds(const Tiles& tiles, HURESULT& split, Wait& wait);
+    void formMelds(KindRuns& runs, int at, int slot, HURESULT& trial, Leaf& leaf);
+    /// `runs` holds `sortedRest` and the wait's tile.
+    void scoreByKinds(KindRuns& runs, std::span<const STONE> sortedRest, HURESULT& split, Wait& wait);
 
     // What the checks and the details read of the verdict being scored. Whatever is out of range counts 0.
 
@@ -283,6 +335,24 @@ private:
     void planFans(const HURESULT& verdict);
     /// EnumerateFans with the plan of the question.
     int scorePlanned(HURESULT& verdict);
+    /// Settles the fans that all splits of the hand share, from the tile counts, and leaves out those that its counts
+    /// rule out.
+    void planHand(const HURESULT& verdict);
+    /// scorePlanned for one more split of the hand planned last, whose tile counts are those of every split.
+    int scoreSplitOfHand(HURESULT& verdict);
+    /// Counts the tiles of every split of the question's melds and the hand in `runs`, as GetGroupsInfo would, and
+    /// plans the hand.
+    void planSplitsOf(const KindRuns& runs, const HURESULT& verdict);
+    static void countTiles(std::span<const STONEGROUP> groups, tagStonesRelation& tiles);
+    /// The meld half of GetGroupsInfo.
+    static void CountMelds(const STONEGROUP* groups, tagGroupsRelation& melds);
+    void countSplitTiles(const KindRuns& runs);
+    /// Scores the fans of the hand's plan, once the counts of the verdict are made.
+    int scoreCounted(HURESULT& verdict);
+    /// Which of the signs that the fan table lists the hand's tile counts show.
+    unsigned handSigns() const;
+    /// Which the split shows, once its melds are counted.
+    unsigned splitSigns(const HURESULT& verdict) const;
 
     tagFanInfo lineFor(rules::Fan fan, tagFanInfo tiles) const;
     int append(rules::Fan fan, const tagFanInfo& tiles, std::vector<tagFanInfo>& lines) const;
@@ -306,6 +376,12 @@ private:
     tagGroupsRelation groupRelation_{};
     PlannedFan plan_[kMaxPlannedFans];
     int planned_ = 0;
+    /// By sign, the entries of the plan whose checks find nothing without it.
+    PlanSet needing_[kSignCount];
+    PlanSet byHand_;
+    PlanSet wholePlan_;
+    /// The entries left for the splits of the hand planned last.
+    PlanSet handPlan_;
     /// What the plan was made for; at first nothing, since no question has -1 flowers.
     Circumstances planFor_{.flowers = {-1}};
 };

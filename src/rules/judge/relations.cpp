@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/judge/kind_table.h"
 #include "rules/judge/public_judge.h"
 
 using namespace rules;
@@ -68,14 +69,35 @@ void CPublicJudge::GetGroupsInfo(const HURESULT& verdict, tagGroupsRelation& mel
 }
 
 void CPublicJudge::GetGroupsInfo(const STONEGROUP* groups, tagGroupsRelation& melds, tagStonesRelation& tiles) const {
-    melds = {};
     tiles = {};
     tiles.noExposedChow = handRelation_.noExposedChow;
+    countTiles(std::span(groups, kWinningGroups), tiles);
+    CountMelds(groups, melds);
+}
+
+void CPublicJudge::countTiles(std::span<const STONEGROUP> groups, tagStonesRelation& tiles) {
+    for (const STONEGROUP& group : groups) {
+        if (!isCountable(group)) continue;
+        countColor(group.stones[0].color, sizeOf(group.type), tiles);
+        countKinds(group, tiles);
+    }
+}
+
+void CPublicJudge::countSplitTiles(const KindRuns& runs) {
+    fanRelation_ = {};
+    fanRelation_.noExposedChow = handRelation_.noExposedChow;
+    countTiles(std::span(currentParam_->groups, currentParam_->groupCount), fanRelation_);
+    for (const int kind : std::span(runs.kinds, runs.kindCount)) {
+        countColor(kKindTable[kind].color, runs.copies[kind], fanRelation_);
+        fanRelation_.kindCount[kind] += runs.copies[kind];
+    }
+}
+
+void CPublicJudge::CountMelds(const STONEGROUP* groups, tagGroupsRelation& melds) {
+    melds = {};
     for (const STONEGROUP& group : std::span(groups, kWinningGroups)) {
         if (!isCountable(group)) continue;
         const STONE& first = group.stones[0];
-        countColor(first.color, sizeOf(group.type), tiles);
-        countKinds(group, tiles);
         if (group.type == kChow && isSuit(first.color) && first.what < kChowHeads) {
             ++melds.chowCount;
             ++melds.chowByHead[first.color * kChowHeads + first.what];

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
+#include <utility>
 
 #include "rules/judge/hand_shape.h"
 #include "rules/judge/kind_table.h"
@@ -13,6 +15,12 @@ using namespace rules;
 namespace {
 
 constexpr int kSevenPairs = kFullHandSize / 2;
+/// What may complete a hand that holds a wild tile.
+constexpr HandShape::Ranks kEveryRank = [] {
+    HandShape::Ranks ranks{};
+    ranks.fill(static_cast<std::uint16_t>((1U << kSuitRanks) - 1));
+    return ranks;
+}();
 
 std::span<const STONE> stonesOf(const CHECKPARAM& question) {
     return {question.stones, question.stones + question.stoneCount};
@@ -65,8 +73,8 @@ int CPublicJudge::judgeHand(const Tiles& tiles, HURESULT& result) {
     return std::min(asPairs, CheckNormal(tiles, question.groupCount, hand, result));
 }
 
-int CPublicJudge::keepIfBetter(HURESULT& trial, HURESULT& best) {
-    const int answer = scorePlanned(trial);
+int CPublicJudge::keepIfBetter(HURESULT& trial, HURESULT& best, bool countsKnown) {
+    const int answer = countsKnown ? scoreSplitOfHand(trial) : scorePlanned(trial);
     if (trial.totalPoints > best.totalPoints) best = trial;
     return answer;
 }
@@ -128,8 +136,13 @@ int CPublicJudge::CheckNormal(const Tiles& tiles, int exposed, const STONE* hand
 
     int answer = kIncomplete;
     if (allNatural(tiles)) {
-        KindRuns runs(tiles);
-        splitByKinds(tiles, runs, exposed, trial, [&] { answer = std::min(answer, keepIfBetter(trial, best)); });
+        KindRuns runs(std::span(tiles.stones, tiles.naturals));
+        // Every split holds the same tiles, so they are counted once.
+        bool counted = false;
+        splitByKinds(runs, exposed, trial, [&] {
+            if (!std::exchange(counted, true)) planSplitsOf(runs, trial);
+            answer = std::min(answer, keepIfBetter(trial, best, true));
+        });
         return answer;
     }
     PairCandidate pairs[kFullHandSize];
@@ -209,7 +222,12 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
     STONE rest[kFullHandSize];
     const bool natural = std::ranges::none_of(stonesOf(question).subspan(firstSlot),
                                               [this](const STONE& stone) { return IsHun(stone); });
+    // The waits of each discard come from the shape of the tiles held, less that discard; with a wild tile every kind
+    // may complete the hand.
+    HandShape shape(stonesOf(question).subspan(firstSlot));
     HURESULT split;
+    std::optional<KindRuns> handRuns;
+    std::optional<KindRuns> restRuns;
     if (natural) {
         startVerdict(question, split);
         split.groupCount = kWinningGroups;
@@ -221,33 +239,51 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
         const bool newKind = slot == 0 || !IsSameStone(discard, question.stones[slot - 1]);
         question.stones[slot] = first;
         if (newKind) {
-            waits = possibleWaits(stonesOf(question).subspan(1), storage);
+            waits = possibleWaits(!natural   ? kEveryRank
+                                  : oneShort ? shape.completingRanks()
+                                             : shape.completingRanksWithout(discard),
+                                  storage);
             std::copy(sorted + slot + 1, sorted + question.stoneCount, std::copy(sorted, sorted + slot, rest));
         }
 
-        tagCallInfo entry{discard.id};
         const std::span<const STONE> sortedRest(rest, anyWild ? 0 : question.stoneCount - 1);
+        if (newKind && natural && !sortedRest.empty() && !waits.empty()) {
+            // The kinds of the whole hand, counted once, less the discard.
+            if (oneShort) {
+                restRuns.emplace(sortedRest);
+            } else {
+                if (!handRuns) handRuns.emplace(std::span(sorted, question.stoneCount));
+                restRuns = handRuns;
+                restRuns->dropCopy(GetValue(discard), slot, rest);
+            }
+        }
+        // Most discards leave the hand not ready, so an entry is only made for one that does.
+        tagCallInfo::Win wins[kKindCount];
+        int winCount = 0;
         for (Wait& wait : waits) {
-            tryWait(question, sortedRest, natural ? &split : nullptr, wait);
-            if (wait.answer == kWins) entry.wins[entry.winCount++] = {wait.tile.id, wait.points};
+            tryWait(question, sortedRest, restRuns ? &*restRuns : nullptr, natural ? &split : nullptr, wait);
+            if (wait.answer == kWins) wins[winCount++] = {wait.tile.id, wait.points};
             answer = std::min(answer, wait.answer);
         }
-        if (entry.winCount > 0) entries.push_back(entry);
+        if (winCount > 0) {
+            tagCallInfo& entry = entries.emplace_back();
+            entry.discardId = discard.id;
+            entry.winCount = winCount;
+            std::copy_n(wins, winCount, entry.wins);
+        }
         question.stones[0] = first;
         question.stones[slot] = discard;
     }
     return answer;
 }
 
-/// The kinds of the two-player set that may complete the tiles held.
-std::span<CPublicJudge::Wait> CPublicJudge::possibleWaits(std::span<const STONE> held, Wait* storage) const {
-    const bool anyWild = holdsWild(held);
-    const auto completing = HandShape(held).completingRanks();
+/// The kinds of the two-player set among the ranks that may complete the tiles held.
+std::span<CPublicJudge::Wait> CPublicJudge::possibleWaits(const HandShape::Ranks& completing, Wait* storage) const {
     Wait* end = storage;
     for (int color : {kCharacters, kWinds, kDragons}) {
         const unsigned every = (1U << ranksOf(color)) - 1;
         // Rank by rank from the lowest, one set bit at a time.
-        for (unsigned ranks = anyWild ? every : completing[color] & every; ranks != 0; ranks &= ranks - 1) {
+        for (unsigned ranks = completing[color] & every; ranks != 0; ranks &= ranks - 1) {
             const STONE& kind = kKindTable[GetValue(color, std::countr_zero(ranks))];
             if (!IsHun(kind)) *end++ = {kind, Wait::kUntried};
         }
@@ -268,33 +304,50 @@ CPublicJudge::Tiles CPublicJudge::withTile(std::span<const STONE> sorted, const 
 }
 
 /// After discarding another copy of the same kind, the verdict differs only if the winning tile sorts elsewhere.
-void CPublicJudge::tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, HURESULT* split, Wait& wait) {
+void CPublicJudge::tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, KindRuns* rest, HURESULT* split,
+                           Wait& wait) {
     question.stones[0] = wait.tile;
+    if (split != nullptr && rest != nullptr) {
+        const auto place = static_cast<int>(placeOf(sortedRest, wait.tile));
+        if (place == wait.place) return;
+        wait.place = place;
+        rest->addFront(wait.tile);
+        scoreByKinds(*rest, sortedRest, *split, wait);
+        rest->removeFront();
+        return;
+    }
     const Tiles tiles = sortedRest.empty() ? sortedHand(question) : withTile(sortedRest, wait.tile);
     const auto place = std::ranges::find(tiles.stones, wait.tile.id, &STONE::id) - tiles.stones;
     if (place == wait.place) return;
     wait.place = static_cast<int>(place);
-    if (split != nullptr && !sortedRest.empty()) {
-        scoreByKinds(tiles, *split, wait);
-        return;
-    }
     HURESULT verdict;
     wait.answer = judgeHand(tiles, verdict);
     wait.points = verdict.totalPoints;
+}
+
+/// Where withTile puts the tile, as a search for its id would find it there.
+std::ptrdiff_t CPublicJudge::placeOf(std::span<const STONE> sorted, const STONE& tile) {
+    const auto keyOf = [](const STONE& stone) { return tileId(stone.color, stone.what, 0); };
+    const auto place = std::ranges::lower_bound(sorted, keyOf(tile), {}, keyOf) - sorted.begin();
+    const auto sameId = std::ranges::find(sorted.first(static_cast<std::size_t>(place)), tile.id, &STONE::id);
+    return sameId - sorted.begin();
 }
 
 // Splitting by kinds. Without wild tiles the splitting tree takes the lowest tile left into a chow, or else into a
 // pung, and each meld takes the first copies left of its kinds. The same splits come from the counts of the kinds, in
 // the same order and with the same stones, at a fraction of the cost.
 
+/// Asks each stone: with no wild kind named, a stone whose id carries the colour and rank of the unnamed one is still
+/// wild wherever it sorts, which holdsWild does not look for.
 bool CPublicJudge::allNatural(const Tiles& tiles) const {
     return tiles.wilds == 0 && std::none_of(tiles.stones, tiles.stones + tiles.naturals,
                                             [this](const STONE& stone) { return IsHun(stone); });
 }
 
-CPublicJudge::KindRuns::KindRuns(const Tiles& tiles) {
-    for (int i = 0; i < tiles.naturals; ++i) {
-        const int kind = GetValue(tiles.stones[i]);
+CPublicJudge::KindRuns::KindRuns(std::span<const STONE> sorted)
+    : stones(sorted.data()), tileCount(static_cast<int>(sorted.size())) {
+    for (int i = 0; i < tileCount; ++i) {
+        const int kind = GetValue(sorted[i]);
         if (kindCount == 0 || kinds[kindCount - 1] != kind) {
             kinds[kindCount++] = kind;
             first[kind] = i;
@@ -305,17 +358,59 @@ CPublicJudge::KindRuns::KindRuns(const Tiles& tiles) {
     for (const int kind : std::span(kinds, kindCount)) {
         left[kind] = copies[kind];
         const int color = kKindTable[kind].color;
-        if (isSuit(color)) {
-            suitTiles[color] += copies[kind];
-        } else if (copies[kind] % kMeldSize != 0) {
-            ++looseHonours;
-            looseHonour = kind;
-        }
+        if (isSuit(color)) suitTiles[color] += copies[kind];
     }
+    countHonours();
 }
 
-STONE CPublicJudge::KindRuns::take(const Tiles& tiles, int kind) {
-    return tiles.stones[first[kind] + copies[kind] - left[kind]--];
+void CPublicJudge::KindRuns::addFront(const STONE& tile) {
+    const int kind = GetValue(tile);
+    front = tile;
+    frontKind = kind;
+    if (left[kind] == 0) {
+        int* const end = kinds + kindCount++;
+        int* const place = std::upper_bound(kinds, end, kind);
+        std::copy_backward(place, end, end + 1);
+        *place = kind;
+        copies[kind] = 0;
+    }
+    count(kind, 1);
+}
+
+void CPublicJudge::KindRuns::removeFront() {
+    count(std::exchange(frontKind, -1), -1);
+}
+
+void CPublicJudge::KindRuns::dropCopy(int kind, int place, const STONE* others) {
+    stones = others;
+    for (const int later : std::span(kinds, kindCount)) first[later] -= first[later] > place ? 1 : 0;
+    count(kind, -1);
+}
+
+void CPublicJudge::KindRuns::count(int kind, int more) {
+    tileCount += more;
+    copies[kind] += more;
+    left[kind] += more;
+    if (copies[kind] == 0) kindCount = static_cast<int>(std::remove(kinds, kinds + kindCount, kind) - kinds);
+    const int color = kKindTable[kind].color;
+    if (isSuit(color)) {
+        suitTiles[color] += more;
+        return;
+    }
+    const bool loose = copies[kind] % kMeldSize != 0;
+    looseHonours += (loose ? 1 : 0) - ((copies[kind] - more) % kMeldSize != 0 ? 1 : 0);
+    // Only the one loose honour is ever asked for.
+    if (looseHonours == 1 && !loose) countHonours();
+    if (loose) looseHonour = kind;
+}
+
+void CPublicJudge::KindRuns::countHonours() {
+    looseHonours = 0;
+    for (const int kind : std::span(kinds, kindCount)) {
+        if (isSuit(kKindTable[kind].color) || copies[kind] % kMeldSize == 0) continue;
+        ++looseHonours;
+        looseHonour = kind;
+    }
 }
 
 /// Honours make pungs only, so one whose count is not a multiple of three must give the pair, and a suit must hold
@@ -334,19 +429,19 @@ bool CPublicJudge::KindRuns::mayPair(int pair) const {
 }
 
 template <class Leaf>
-void CPublicJudge::splitByKinds(const Tiles& tiles, KindRuns& runs, int exposed, HURESULT& trial, Leaf leaf) {
+void CPublicJudge::splitByKinds(KindRuns& runs, int exposed, HURESULT& trial, Leaf leaf) {
     // The splitting tree writes the pair after the melds, and the meld made last first.
-    const int pairSlot = exposed + (tiles.naturals - kPairSize) / kMeldSize;
+    const int pairSlot = exposed + (runs.tileCount - kPairSize) / kMeldSize;
     for (const int pair : std::span(runs.kinds, runs.kindCount)) {
         if (runs.copies[pair] < kPairSize || !runs.mayPair(pair)) continue;
-        trial.groups[pairSlot] = {{runs.take(tiles, pair), runs.take(tiles, pair)}, kPair};
-        formMelds(tiles, runs, 0, pairSlot - 1, trial, leaf);
+        trial.groups[pairSlot] = {{runs.take(pair), runs.take(pair)}, kPair};
+        formMelds(runs, 0, pairSlot - 1, trial, leaf);
         runs.left[pair] += kPairSize;
     }
 }
 
 template <class Leaf>
-void CPublicJudge::formMelds(const Tiles& tiles, KindRuns& runs, int at, int slot, HURESULT& trial, Leaf& leaf) {
+void CPublicJudge::formMelds(KindRuns& runs, int at, int slot, HURESULT& trial, Leaf& leaf) {
     while (at < runs.kindCount && runs.left[runs.kinds[at]] == 0) ++at;
     if (at == runs.kindCount) {
         leaf();
@@ -357,27 +452,27 @@ void CPublicJudge::formMelds(const Tiles& tiles, KindRuns& runs, int at, int slo
     STONEGROUP& meld = trial.groups[slot];
     const int* left = runs.left;
     if (isSuit(lowest.color) && lowest.what < kChowHeads && left[kind + 1] > 0 && left[kind + 2] > 0) {
-        meld = {{runs.take(tiles, kind), runs.take(tiles, kind + 1), runs.take(tiles, kind + 2)}, kChow};
-        formMelds(tiles, runs, at, slot - 1, trial, leaf);
+        meld = {{runs.take(kind), runs.take(kind + 1), runs.take(kind + 2)}, kChow};
+        formMelds(runs, at, slot - 1, trial, leaf);
         for (int i = 0; i < kMeldSize; ++i) ++runs.left[kind + i];
     }
     if (left[kind] >= kMeldSize) {
-        meld = {{runs.take(tiles, kind), runs.take(tiles, kind), runs.take(tiles, kind)}, kPung};
-        formMelds(tiles, runs, at, slot - 1, trial, leaf);
+        meld = {{runs.take(kind), runs.take(kind), runs.take(kind)}, kPung};
+        formMelds(runs, at, slot - 1, trial, leaf);
         runs.left[kind] += kMeldSize;
     }
 }
 
 /// Judges a hand of natural tiles as judgeHand would, for the answer and the points only.
-void CPublicJudge::scoreByKinds(const Tiles& tiles, HURESULT& split, Wait& wait) {
-    KindRuns runs(tiles);
+void CPublicJudge::scoreByKinds(KindRuns& runs, std::span<const STONE> sortedRest, HURESULT& split, Wait& wait) {
     int answer = kIncomplete;
     int points = 0;
-    const auto keep = [&](HURESULT& verdict) {
-        answer = std::min(answer, scorePlanned(verdict));
+    bool counted = false;
+    const auto keep = [&](HURESULT& verdict, bool countsKnown) {
+        answer = std::min(answer, countsKnown ? scoreSplitOfHand(verdict) : scorePlanned(verdict));
         points = std::max(points, verdict.totalPoints);
     };
-    if (tiles.naturals == kFullHandSize) {
+    if (runs.tileCount == kFullHandSize) {
         int pairs = 0;
         for (const int kind : std::span(runs.kinds, runs.kindCount)) {
             pairs += runs.copies[kind] <= kCopies ? runs.copies[kind] / 2 : 0;
@@ -387,11 +482,15 @@ void CPublicJudge::scoreByKinds(const Tiles& tiles, HURESULT& split, Wait& wait)
             startVerdict(*currentParam_, verdict);
             verdict.winForm = kSevenPairsForm;
             verdict.groupCount = kFullHandSize;
-            std::copy(tiles.stones, tiles.stones + kFullHandSize, verdict.hand);
-            keep(verdict);
+            std::ranges::copy(withTile(sortedRest, runs.front).stones, verdict.hand);
+            keep(verdict, false);
         }
     }
-    splitByKinds(tiles, runs, currentParam_->groupCount, split, [&] { keep(split); });
+    // Every split holds the same tiles, so they are counted once.
+    splitByKinds(runs, currentParam_->groupCount, split, [&] {
+        if (!std::exchange(counted, true)) planSplitsOf(runs, split);
+        keep(split, true);
+    });
     wait.answer = answer;
     wait.points = points;
 }
