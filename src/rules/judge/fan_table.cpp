@@ -26,8 +26,6 @@ struct FanRule {
     Fan scoredAs = fan;
 };
 
-constexpr int kSuitColors[] = {kCharacters, kSecondSuit, kThirdSuit};
-
 /// For a fan that is looked for even when an earlier one excludes it.
 constexpr FanSet kUnconditional;
 
@@ -341,8 +339,7 @@ unsigned CPublicJudge::handSigns() const {
     // Seven shifted pairs in the first suit held cover its ranks five to seven, wherever they start.
     constexpr int kFive = 4;
     constexpr int kSeven = 6;
-    const int* suit = std::ranges::find_if(kSuitColors, [this](int color) { return hasColor(color); });
-    const int* pairRanks = suit == std::end(kSuitColors) ? nullptr : fanRelation_.kindCount + GetValue(*suit, 0);
+    const int* pairRanks = firstSuitHeld();
     const bool middlePairs = pairRanks != nullptr && std::all_of(pairRanks + kFive, pairRanks + kSeven + 1,
                                                                  [](int tiles) { return tiles == kPairSize; });
     constexpr int kMillionCharacters = 12;  // nine points a tile at most, and a hundred wanted

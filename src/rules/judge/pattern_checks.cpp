@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kNine = kSuitRanks - 1;
 constexpr int kMelds = kWinningGroups - 1;
-constexpr int kSuits[] = {kCharacters, kSecondSuit, kThirdSuit};
 
 /// All zero, and so of no type, in a verdict of seven pairs.
 const STONEGROUP& pairOf(const HURESULT& verdict) {
@@ -175,10 +174,9 @@ int CPublicJudge::Check7Dui(const HURESULT& verdict) const {
 }
 
 int CPublicJudge::CheckLian7Dui(const HURESULT&) const {
-    const int* suit = std::ranges::find_if(kSuits, [this](int color) { return hasColor(color); });
-    if (!isConcealedHand() || suit == std::end(kSuits)) return 0;
+    const int* counts = firstSuitHeld();
+    if (!isConcealedHand() || counts == nullptr) return 0;
     constexpr int kFollowingPairs = 6;
-    const int* counts = fanRelation_.kindCount + GetValue(*suit, 0);
     const int* start = std::find(counts, counts + kSuitRanks - kFollowingPairs, 2);
     return std::count(start + 1, start + 1 + kFollowingPairs, 2) == kFollowingPairs;
 }

@@ -317,6 +317,8 @@ private:
     int pungsOf(int color, int what) const;
     int pungsOfColor(int color) const;
     bool hasColor(int color) const { return fanRelation_.colorCount[color] > 0; }
+    /// The tile counts of the first suit that the hand holds, by rank, or null.
+    const int* firstSuitHeld() const;
     /// The suit that holds more than eight tiles, or -1.
     int mainSuit() const;
     /// Whether there are chows at `count` heads that rise by `step`.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <numeric>
 
 #include "rules/judge/public_judge.h"
@@ -29,6 +30,17 @@ inline int CPublicJudge::pungsOf(int color, int what) const {
 inline int CPublicJudge::pungsOfColor(int color) const {
     const int* counts = groupRelation_.pungByTile + color * rules::kSuitRanks;
     return std::accumulate(counts, counts + rules::ranksOf(color), 0);
+}
+
+namespace rules {
+
+inline constexpr int kSuits[] = {kCharacters, kSecondSuit, kThirdSuit};
+
+}  // namespace rules
+
+inline const int* CPublicJudge::firstSuitHeld() const {
+    const int* suit = std::ranges::find_if(rules::kSuits, [this](int color) { return hasColor(color); });
+    return suit == std::end(rules::kSuits) ? nullptr : fanRelation_.kindCount + GetValue(*suit, 0);
 }
 
 inline int CPublicJudge::mainSuit() const {
