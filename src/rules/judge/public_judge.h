@@ -8,6 +8,7 @@
 
 #include "rules/judge/fan.h"
 #include "rules/judge/records.h"
+#include "rules/judge/suit_splits.h"
 
 /// A set of rules. Only the two-player rule gives the fans any points.
 enum RULE : int { kTwoPlayerRule = 3 };
@@ -181,9 +182,10 @@ private:
     /// A tile that a hand may be waiting for, and how it fared when it was last tried.
     struct Wait {
         static constexpr int kUntried = -1;
+        static constexpr int kJudgedByKinds = -2;
 
         STONE tile;
-        int place;  ///< In the sorted hand.
+        int place;  ///< In the sorted hand, or kJudgedByKinds.
         int answer;
         int points;
     };
@@ -203,8 +205,13 @@ private:
             if (kind != frontKind) return stones[first[kind] + taken];
             return taken == 0 ? front : stones[first[kind] + taken - 1];
         }
-        /// Whether the counts allow melds around a pair of that kind.
-        bool mayPair(int pair) const;
+        /// The colour whose tiles hold the pair, as far as the counts tell, or kNoPair.
+        int pairColor() const;
+        /// Takes the melds of a split of the suit, the first into `slot` and each next one into the slot below.
+        void takeMelds(int suit, const rules::SuitSplits::Split& split, STONEGROUP* slot);
+        void putBack(int suit, const rules::SuitSplits::Split& split);
+
+        static constexpr int kNoPair = -1;
 
         const STONE* stones;
         int tileCount;
@@ -217,6 +224,7 @@ private:
         int copies[rules::kKindCount];
         int left[rules::kKindCount] = {};
         int suitTiles[rules::kSuitCount] = {};
+        rules::SuitSplits::Key suitKeys[rules::kSuitCount] = {};
         /// The honours whose count is not a multiple of three, and which it is when there is one.
         int looseHonours = 0;
         int looseHonour = 0;
@@ -295,7 +303,6 @@ private:
     int keepIfBetter(HURESULT& trial, HURESULT& best, bool countsKnown = false);
     std::span<Wait> possibleWaits(const std::array<std::uint16_t, rules::kColorCount>& completing, Wait* storage) const;
     static Tiles withTile(std::span<const STONE> sorted, const STONE& tile);
-    static std::ptrdiff_t placeOf(std::span<const STONE> sorted, const STONE& tile);
     /// `sortedRest` holds the other tiles in order, or nothing when one is wild.
     /// With `split`, the tiles are all natural and the wait is judged by kinds in that verdict.
     void tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, KindRuns* rest, HURESULT* split, Wait& wait);
@@ -303,8 +310,6 @@ private:
     /// Calls `leaf` for each split of the tiles, with its melds and pair in `trial`, as the splitting tree finds them.
     template <class Leaf>
     void splitByKinds(KindRuns& runs, int exposed, HURESULT& trial, Leaf leaf);
-    template <class Leaf>
-    void formMelds(KindRuns& runs, int at, int slot, HURESULT& trial, Leaf& leaf);
     /// `runs` holds `sortedRest` and the wait's tile.
     void scoreByKinds(KindRuns& runs, std::span<const STONE> sortedRest, HURESULT& split, Wait& wait);
 

@@ -304,13 +304,13 @@ CPublicJudge::Tiles CPublicJudge::withTile(std::span<const STONE> sorted, const 
 }
 
 /// After discarding another copy of the same kind, the verdict differs only if the winning tile sorts elsewhere.
+/// Judged by kinds, the other copies are not even looked at: the tiles left are those of the first copy's discard.
 void CPublicJudge::tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, KindRuns* rest, HURESULT* split,
                            Wait& wait) {
     question.stones[0] = wait.tile;
     if (split != nullptr && rest != nullptr) {
-        const auto place = static_cast<int>(placeOf(sortedRest, wait.tile));
-        if (place == wait.place) return;
-        wait.place = place;
+        if (wait.place != Wait::kUntried) return;
+        wait.place = Wait::kJudgedByKinds;
         rest->addFront(wait.tile);
         scoreByKinds(*rest, sortedRest, *split, wait);
         rest->removeFront();
@@ -323,14 +323,6 @@ void CPublicJudge::tryWait(CHECKPARAM& question, std::span<const STONE> sortedRe
     HURESULT verdict;
     wait.answer = judgeHand(tiles, verdict);
     wait.points = verdict.totalPoints;
-}
-
-/// Where withTile puts the tile, as a search for its id would find it there.
-std::ptrdiff_t CPublicJudge::placeOf(std::span<const STONE> sorted, const STONE& tile) {
-    const auto keyOf = [](const STONE& stone) { return tileId(stone.color, stone.what, 0); };
-    const auto place = std::ranges::lower_bound(sorted, keyOf(tile), {}, keyOf) - sorted.begin();
-    const auto sameId = std::ranges::find(sorted.first(static_cast<std::size_t>(place)), tile.id, &STONE::id);
-    return sameId - sorted.begin();
 }
 
 // Splitting by kinds. Without wild tiles the splitting tree takes the lowest tile left into a chow, or else into a
@@ -358,7 +350,9 @@ CPublicJudge::KindRuns::KindRuns(std::span<const STONE> sorted)
     for (const int kind : std::span(kinds, kindCount)) {
         left[kind] = copies[kind];
         const int color = kKindTable[kind].color;
-        if (isSuit(color)) suitTiles[color] += copies[kind];
+        if (!isSuit(color)) continue;
+        suitTiles[color] += copies[kind];
+        suitKeys[color] += SuitSplits::keyOf(kKindTable[kind].what, copies[kind]);
     }
     countHonours();
 }
@@ -395,6 +389,7 @@ void CPublicJudge::KindRuns::count(int kind, int more) {
     const int color = kKindTable[kind].color;
     if (isSuit(color)) {
         suitTiles[color] += more;
+        suitKeys[color] += static_cast<SuitSplits::Key>(more) * SuitSplits::keyOf(kKindTable[kind].what, 1);
         return;
     }
     const bool loose = copies[kind] % kMeldSize != 0;
@@ -415,52 +410,92 @@ void CPublicJudge::KindRuns::countHonours() {
 
 /// Honours make pungs only, so one whose count is not a multiple of three must give the pair, and a suit must hold
 /// the pair when its count leaves two.
-bool CPublicJudge::KindRuns::mayPair(int pair) const {
-    const int color = kKindTable[pair].color;
-    const bool honour = !isSuit(color);
-    if (honour ? looseHonours != 1 || looseHonour != pair || copies[pair] % kMeldSize != kPairSize
-               : looseHonours != 0) {
-        return false;
-    }
+int CPublicJudge::KindRuns::pairColor() const {
+    int color = looseHonours == 0 ? kNoPair : kKindTable[looseHonour].color;
+    if (looseHonours > 1 || (looseHonours == 1 && copies[looseHonour] % kMeldSize != kPairSize)) return kNoPair;
     for (int suit = 0; suit < kSuitCount; ++suit) {
-        if (suitTiles[suit] % kMeldSize != (suit == color ? kPairSize : 0)) return false;
+        const int over = suitTiles[suit] % kMeldSize;
+        if (over == 0) continue;
+        if (over != kPairSize || color != kNoPair) return kNoPair;
+        color = suit;
     }
-    return true;
+    return color;
 }
 
+void CPublicJudge::KindRuns::takeMelds(int suit, const SuitSplits::Split& split, STONEGROUP* slot) {
+    for (const std::uint8_t meld : std::span(split.melds, split.meldCount)) {
+        const int kind = GetValue(suit, meld & SuitSplits::kRankOfMeld);
+        if ((meld & SuitSplits::kPung) != 0) {
+            *slot-- = {{take(kind), take(kind), take(kind)}, kPung};
+        } else {
+            *slot-- = {{take(kind), take(kind + 1), take(kind + 2)}, kChow};
+        }
+    }
+}
+
+void CPublicJudge::KindRuns::putBack(int suit, const SuitSplits::Split& split) {
+    for (const std::uint8_t meld : std::span(split.melds, split.meldCount)) {
+        const int kind = GetValue(suit, meld & SuitSplits::kRankOfMeld);
+        if ((meld & SuitSplits::kPung) != 0) {
+            left[kind] += kMeldSize;
+        } else {
+            for (int i = 0; i < kMeldSize; ++i) ++left[kind + i];
+        }
+    }
+}
+
+/// Melds never mix colours and honours make pungs only, so the tree makes the melds of one suit after those of the
+/// suit before, in each way that the suit splits, and the honours' pungs last. The ways come from a table.
 template <class Leaf>
 void CPublicJudge::splitByKinds(KindRuns& runs, int exposed, HURESULT& trial, Leaf leaf) {
+    const int pairColor = runs.pairColor();
+    if (pairColor == KindRuns::kNoPair) return;
     // The splitting tree writes the pair after the melds, and the meld made last first.
-    const int pairSlot = exposed + (runs.tileCount - kPairSize) / kMeldSize;
-    for (const int pair : std::span(runs.kinds, runs.kindCount)) {
-        if (runs.copies[pair] < kPairSize || !runs.mayPair(pair)) continue;
-        trial.groups[pairSlot] = {{runs.take(pair), runs.take(pair)}, kPair};
-        formMelds(runs, 0, pairSlot - 1, trial, leaf);
-        runs.left[pair] += kPairSize;
+    STONEGROUP* const pair = trial.groups + exposed + (runs.tileCount - kPairSize) / kMeldSize;
+    std::span<const SuitSplits::Split> ways[kSuitCount];
+    STONEGROUP* firstMeld[kSuitCount];
+    STONEGROUP* next = pair - 1;
+    for (int suit = 0; suit < kSuitCount; ++suit) {
+        firstMeld[suit] = next;
+        next -= (runs.suitTiles[suit] - (suit == pairColor ? kPairSize : 0)) / kMeldSize;
+        if (suit != pairColor && (ways[suit] = SuitSplits::of(runs.suitKeys[suit])).empty()) return;
     }
-}
-
-template <class Leaf>
-void CPublicJudge::formMelds(KindRuns& runs, int at, int slot, HURESULT& trial, Leaf& leaf) {
-    while (at < runs.kindCount && runs.left[runs.kinds[at]] == 0) ++at;
-    if (at == runs.kindCount) {
-        leaf();
-        return;
+    const auto splitSuits = [&](const auto& self, int suit) -> void {
+        if (suit == kSuitCount) {
+            leaf();
+            return;
+        }
+        for (const SuitSplits::Split& way : ways[suit]) {
+            runs.takeMelds(suit, way, firstMeld[suit]);
+            self(self, suit + 1);
+            runs.putBack(suit, way);
+        }
+    };
+    const std::span kinds(runs.kinds, runs.kindCount);
+    const std::span honours(std::ranges::find_if(kinds, [](int kind) { return !isSuit(kKindTable[kind].color); }),
+                            kinds.end());
+    // The honours' pungs take what the pair leaves of its kind.
+    const bool honourPair = !isSuit(pairColor);
+    if (honourPair) *pair = {{runs.take(runs.looseHonour), runs.take(runs.looseHonour)}, kPair};
+    for (const int honour : honours) {
+        while (runs.left[honour] >= kMeldSize)
+            *next-- = {{runs.take(honour), runs.take(honour), runs.take(honour)}, kPung};
     }
-    const int kind = runs.kinds[at];
-    const STONE& lowest = kKindTable[kind];
-    STONEGROUP& meld = trial.groups[slot];
-    const int* left = runs.left;
-    if (isSuit(lowest.color) && lowest.what < kChowHeads && left[kind + 1] > 0 && left[kind + 2] > 0) {
-        meld = {{runs.take(kind), runs.take(kind + 1), runs.take(kind + 2)}, kChow};
-        formMelds(runs, at, slot - 1, trial, leaf);
-        for (int i = 0; i < kMeldSize; ++i) ++runs.left[kind + i];
+    if (honourPair) {
+        splitSuits(splitSuits, 0);
+    } else {
+        const SuitSplits::Key suit = runs.suitKeys[pairColor];
+        for (SuitSplits::Key pairs = SuitSplits::pairsIn(suit); pairs != 0; pairs &= pairs - 1) {
+            const int rank = std::countr_zero(pairs) / SuitSplits::kRankBits;
+            ways[pairColor] = SuitSplits::of(suit - SuitSplits::keyOf(rank, kPairSize));
+            if (ways[pairColor].empty()) continue;
+            const int kind = GetValue(pairColor, rank);
+            *pair = {{runs.take(kind), runs.take(kind)}, kPair};
+            splitSuits(splitSuits, 0);
+            runs.left[kind] += kPairSize;
+        }
     }
-    if (left[kind] >= kMeldSize) {
-        meld = {{runs.take(kind), runs.take(kind), runs.take(kind)}, kPung};
-        formMelds(runs, at, slot - 1, trial, leaf);
-        runs.left[kind] += kMeldSize;
-    }
+    for (const int honour : honours) runs.left[honour] = runs.copies[honour];
 }
 
 /// Judges a hand of natural tiles as judgeHand would, for the answer and the points only.
