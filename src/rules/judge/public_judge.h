@@ -199,6 +199,8 @@ private:
         void removeFront();
         /// Leaves out the copy of that kind in that place of the stones, which `others` holds in order without it.
         void dropCopy(int kind, int place, const STONE* others);
+        /// Takes back the copy that dropCopy left out, from `all` the stones.
+        void restoreCopy(int kind, int place, const STONE* all);
         /// The first copy left.
         STONE take(int kind) {
             const int taken = copies[kind] - left[kind]--;
@@ -230,6 +232,7 @@ private:
         int looseHonour = 0;
 
     private:
+        void addKind(int kind);
         void count(int kind, int more);
         void countHonours();
     };

@@ -135,7 +135,7 @@ constexpr Table<kSplitCount> kTable;
 
 }  // namespace
 
-std::span<const Split> SuitSplits::of(Key counts) {
+std::span<const Split> SuitSplits::lookUp(Key counts) {
     return kTable.of(counts);
 }
 

@@ -38,7 +38,13 @@ public:
     }
     /// The splits of a suit with those counts, none when it does not split. A rank may hold more than four copies: the
     /// tile that a hand waits for may be a fifth.
-    static std::span<const Split> of(Key counts);
+    static std::span<const Split> of(Key counts) { return counts == 0 ? kIntoNothing : lookUp(counts); }
+
+private:
+    /// A suit that holds no tile splits one way, into no melds; most hands hold no more than one suit.
+    static constexpr Split kIntoNothing[1] = {};
+
+    static std::span<const Split> lookUp(Key counts);
 };
 
 }  // namespace rules

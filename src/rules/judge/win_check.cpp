@@ -226,8 +226,9 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
     // may complete the hand.
     HandShape shape(stonesOf(question).subspan(firstSlot));
     HURESULT split;
-    std::optional<KindRuns> handRuns;
+    // The kinds of the tiles held, counted once, less the discard of the moment.
     std::optional<KindRuns> restRuns;
+    std::optional<std::pair<int, int>> dropped;  // the kind and the place of that discard
     if (natural) {
         startVerdict(question, split);
         split.groupCount = kWinningGroups;
@@ -248,13 +249,13 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
 
         const std::span<const STONE> sortedRest(rest, anyWild ? 0 : question.stoneCount - 1);
         if (newKind && natural && !sortedRest.empty() && !waits.empty()) {
-            // The kinds of the whole hand, counted once, less the discard.
             if (oneShort) {
                 restRuns.emplace(sortedRest);
             } else {
-                if (!handRuns) handRuns.emplace(std::span(sorted, question.stoneCount));
-                restRuns = handRuns;
-                restRuns->dropCopy(GetValue(discard), slot, rest);
+                if (!restRuns) restRuns.emplace(std::span(sorted, question.stoneCount));
+                if (dropped) restRuns->restoreCopy(dropped->first, dropped->second, sorted);
+                dropped.emplace(GetValue(discard), slot);
+                restRuns->dropCopy(dropped->first, dropped->second, rest);
             }
         }
         // Most discards leave the hand not ready, so an entry is only made for one that does.
@@ -361,14 +362,16 @@ void CPublicJudge::KindRuns::addFront(const STONE& tile) {
     const int kind = GetValue(tile);
     front = tile;
     frontKind = kind;
-    if (left[kind] == 0) {
-        int* const end = kinds + kindCount++;
-        int* const place = std::upper_bound(kinds, end, kind);
-        std::copy_backward(place, end, end + 1);
-        *place = kind;
-        copies[kind] = 0;
-    }
+    if (left[kind] == 0) addKind(kind);
     count(kind, 1);
+}
+
+void CPublicJudge::KindRuns::addKind(int kind) {
+    int* const end = kinds + kindCount++;
+    int* const place = std::upper_bound(kinds, end, kind);
+    std::copy_backward(place, end, end + 1);
+    *place = kind;
+    copies[kind] = 0;
 }
 
 void CPublicJudge::KindRuns::removeFront() {
@@ -379,6 +382,16 @@ void CPublicJudge::KindRuns::dropCopy(int kind, int place, const STONE* others) 
     stones = others;
     for (const int later : std::span(kinds, kindCount)) first[later] -= first[later] > place ? 1 : 0;
     count(kind, -1);
+}
+
+void CPublicJudge::KindRuns::restoreCopy(int kind, int place, const STONE* all) {
+    stones = all;
+    if (copies[kind] == 0) {
+        addKind(kind);
+        first[kind] = place;
+    }
+    for (const int later : std::span(kinds, kindCount)) first[later] += later != kind && first[later] >= place ? 1 : 0;
+    count(kind, 1);
 }
 
 void CPublicJudge::KindRuns::count(int kind, int more) {
