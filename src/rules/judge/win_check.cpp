@@ -244,7 +244,9 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
                                   : oneShort ? shape.completingRanks()
                                              : shape.completingRanksWithout(discard),
                                   storage);
-            std::copy(sorted + slot + 1, sorted + question.stoneCount, std::copy(sorted, sorted + slot, rest));
+            if (!waits.empty()) {
+                std::copy(sorted + slot + 1, sorted + question.stoneCount, std::copy(sorted, sorted + slot, rest));
+            }
         }
 
         const std::span<const STONE> sortedRest(rest, anyWild ? 0 : question.stoneCount - 1);
@@ -435,25 +437,23 @@ int CPublicJudge::KindRuns::pairColor() const {
     return color;
 }
 
+// A chow's kinds rise one by one and a pung's stay, so that neither needs a branch of its own: the table's melds come
+// in no order that a processor could learn.
+
 void CPublicJudge::KindRuns::takeMelds(int suit, const SuitSplits::Split& split, STONEGROUP* slot) {
     for (const std::uint8_t meld : std::span(split.melds, split.meldCount)) {
         const int kind = GetValue(suit, meld & SuitSplits::kRankOfMeld);
-        if ((meld & SuitSplits::kPung) != 0) {
-            *slot-- = {{take(kind), take(kind), take(kind)}, kPung};
-        } else {
-            *slot-- = {{take(kind), take(kind + 1), take(kind + 2)}, kChow};
-        }
+        const bool pung = (meld & SuitSplits::kPung) != 0;
+        const int rise = pung ? 0 : 1;
+        *slot-- = {{take(kind), take(kind + rise), take(kind + 2 * rise)}, pung ? kPung : kChow};
     }
 }
 
 void CPublicJudge::KindRuns::putBack(int suit, const SuitSplits::Split& split) {
     for (const std::uint8_t meld : std::span(split.melds, split.meldCount)) {
         const int kind = GetValue(suit, meld & SuitSplits::kRankOfMeld);
-        if ((meld & SuitSplits::kPung) != 0) {
-            left[kind] += kMeldSize;
-        } else {
-            for (int i = 0; i < kMeldSize; ++i) ++left[kind + i];
-        }
+        const int rise = (meld & SuitSplits::kPung) != 0 ? 0 : 1;
+        for (int i = 0; i < kMeldSize; ++i) ++left[kind + i * rise];
     }
 }
 
