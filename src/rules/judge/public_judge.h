@@ -230,8 +230,11 @@ private:
         /// The honours whose count is not a multiple of three, and which it is when there is one.
         int looseHonours = 0;
         int looseHonour = 0;
+        /// As seven pairs count them: four copies are two pairs, and more are none.
+        int pairs = 0;
 
     private:
+        static int pairsIn(int copies) { return copies <= rules::kCopies ? copies / rules::kPairSize : 0; }
         void addKind(int kind);
         void count(int kind, int more);
         void countHonours();

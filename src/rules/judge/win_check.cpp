@@ -352,6 +352,7 @@ CPublicJudge::KindRuns::KindRuns(std::span<const STONE> sorted)
     }
     for (const int kind : std::span(kinds, kindCount)) {
         left[kind] = copies[kind];
+        pairs += pairsIn(copies[kind]);
         const int color = kKindTable[kind].color;
         if (!isSuit(color)) continue;
         suitTiles[color] += copies[kind];
@@ -398,7 +399,9 @@ void CPublicJudge::KindRuns::restoreCopy(int kind, int place, const STONE* all) 
 
 void CPublicJudge::KindRuns::count(int kind, int more) {
     tileCount += more;
+    pairs -= pairsIn(copies[kind]);
     copies[kind] += more;
+    pairs += pairsIn(copies[kind]);
     left[kind] += more;
     if (copies[kind] == 0) kindCount = static_cast<int>(std::remove(kinds, kinds + kindCount, kind) - kinds);
     const int color = kKindTable[kind].color;
@@ -520,19 +523,13 @@ void CPublicJudge::scoreByKinds(KindRuns& runs, std::span<const STONE> sortedRes
         answer = std::min(answer, countsKnown ? scoreSplitOfHand(verdict) : scorePlanned(verdict));
         points = std::max(points, verdict.totalPoints);
     };
-    if (runs.tileCount == kFullHandSize) {
-        int pairs = 0;
-        for (const int kind : std::span(runs.kinds, runs.kindCount)) {
-            pairs += runs.copies[kind] <= kCopies ? runs.copies[kind] / 2 : 0;
-        }
-        if (pairs >= kSevenPairs) {
-            HURESULT verdict;
-            startVerdict(*currentParam_, verdict);
-            verdict.winForm = kSevenPairsForm;
-            verdict.groupCount = kFullHandSize;
-            std::ranges::copy(withTile(sortedRest, runs.front).stones, verdict.hand);
-            keep(verdict, false);
-        }
+    if (runs.tileCount == kFullHandSize && runs.pairs >= kSevenPairs) {
+        HURESULT verdict;
+        startVerdict(*currentParam_, verdict);
+        verdict.winForm = kSevenPairsForm;
+        verdict.groupCount = kFullHandSize;
+        std::ranges::copy(withTile(sortedRest, runs.front).stones, verdict.hand);
+        keep(verdict, false);
     }
     // Every split holds the same tiles, so they are counted once.
     splitByKinds(runs, currentParam_->groupCount, split, [&] {
