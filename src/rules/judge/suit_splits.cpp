@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <vector>
 
 namespace rules {
 namespace {
@@ -38,26 +39,23 @@ constexpr unsigned slotOf(Key key) {
     return static_cast<unsigned>(key * kGolden >> (64 - kSlotBits));
 }
 
-/// The splits of every suit that splits, by its counts in a table of open addressing. `Capacity` bounds the splits.
-template <int Capacity>
+/// The splits of every suit that splits, by its counts in a table of open addressing.
 class Table {
 public:
-    constexpr Table() {
+    Table() {
         Counts counts{};
         addMeldSets(0, 0, counts);
         for (int slot = 0; slot < kSlots; ++slot) {
             if (keys_[slot] == kFree) continue;
-            first_[slot] = static_cast<std::uint16_t>(splitCount_);
+            first_[slot] = static_cast<std::uint32_t>(splits_.size());
             Counts suit = countsOf(keys_[slot]);
             Split split{};
             splitFrom(0, suit, split);
-            sizes_[slot] = static_cast<std::uint8_t>(splitCount_ - first_[slot]);
+            sizes_[slot] = static_cast<std::uint8_t>(splits_.size() - first_[slot]);
         }
     }
 
-    constexpr int splitCount() const { return splitCount_; }
-
-    constexpr std::span<const Split> of(Key counts) const {
+    std::span<const Split> of(Key counts) const {
         for (unsigned slot = slotOf(counts);; slot = (slot + 1) % kSlots) {
             if (keys_[slot] == counts) return {splits_.data() + first_[slot], sizes_[slot]};
             if (keys_[slot] == kFree) return {};
@@ -68,14 +66,14 @@ private:
     /// No suit has these counts: fifteen copies of every rank.
     static constexpr Key kFree = ~Key{0};
 
-    constexpr static Counts countsOf(Key key) {
+    static Counts countsOf(Key key) {
         Counts counts{};
         for (int rank = 0; rank < kSuitRanks; ++rank) counts[rank] = SuitSplits::copiesOf(key, rank);
         return counts;
     }
 
     /// Adds the counts of every set of melds, each from the kind `from` on, as a suit that splits.
-    constexpr void addMeldSets(int melds, int from, Counts& counts) {
+    void addMeldSets(int melds, int from, Counts& counts) {
         add(keyOf(counts));
         if (melds == SuitSplits::kMaxMelds) return;
         for (int kind = from; kind < kMeldKinds; ++kind) {
@@ -87,17 +85,17 @@ private:
         }
     }
 
-    constexpr void add(Key key) {
+    void add(Key key) {
         unsigned slot = slotOf(key);
         while (keys_[slot] != kFree && keys_[slot] != key) slot = (slot + 1) % kSlots;
         keys_[slot] = key;
     }
 
     /// Splits the counts as the tree does: the lowest rank left starts a chow, or else a pung.
-    constexpr void splitFrom(int rank, Counts& counts, Split& split) {
+    void splitFrom(int rank, Counts& counts, Split& split) {
         while (rank < kSuitRanks && counts[rank] == 0) ++rank;
         if (rank == kSuitRanks) {
-            splits_[splitCount_++] = split;
+            splits_.push_back(split);
             return;
         }
         std::uint8_t& meld = split.melds[split.meldCount++];
@@ -121,22 +119,25 @@ private:
         free.fill(kFree);
         return free;
     }();
-    std::array<std::uint16_t, kSlots> first_{};
+    std::array<std::uint32_t, kSlots> first_{};
+    /// The tree makes some splits twice, in two orders.
     std::array<std::uint8_t, kSlots> sizes_{};
-    std::array<Split, Capacity> splits_{};
-    int splitCount_ = 0;
+    std::vector<Split> splits_;
 };
 
-/// The tree makes some splits twice, in two orders, and a suit splits six ways at most: a first count bounds the
-/// splits by that.
-constexpr int kMaxWaysOfASuit = 6;
-constexpr int kSplitCount = Table<kMeldSets * kMaxWaysOfASuit>().splitCount();
-constexpr Table<kSplitCount> kTable;
+const Table& table() {
+    static const Table table;
+    return table;
+}
 
 }  // namespace
 
+void SuitSplits::build() {
+    table();
+}
+
 std::span<const Split> SuitSplits::lookUp(Key counts) {
-    return kTable.of(counts);
+    return table().of(counts);
 }
 
 }  // namespace rules

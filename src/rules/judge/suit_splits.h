@@ -26,6 +26,8 @@ public:
         std::uint8_t melds[kMaxMelds];
     };
 
+    /// Makes the table, which the first look-up would otherwise make: it takes a moment and allocates.
+    static void build();
     /// What `copies` tiles of `rank` add to a key.
     static constexpr Key keyOf(int rank, int copies) { return static_cast<Key>(copies) << (kRankBits * rank); }
     static constexpr int copiesOf(Key counts, int rank) {
