@@ -120,7 +120,7 @@ private:
         return free;
     }();
     std::array<std::uint32_t, kSlots> first_{};
-    /// The tree makes some splits twice, in two orders.
+    /// How many ways each suit splits, some of them twice: the tree makes a few splits in two orders.
     std::array<std::uint8_t, kSlots> sizes_{};
     std::vector<Split> splits_;
 };
