@@ -353,6 +353,9 @@ private:
     void planHand(const HURESULT& verdict);
     /// scorePlanned for one more split of the hand planned last, whose tile counts are those of every split.
     int scoreSplitOfHand(HURESULT& verdict);
+    /// scoreSplitOfHand for the answer, the points and the multiplier only: of the verdict's fan hits, some may be
+    /// left from the verdict scored before.
+    int scoreSplitForPoints(HURESULT& verdict);
     /// Counts the tiles of every split of the question's melds and the hand in `runs`, as GetGroupsInfo would, and
     /// plans the hand.
     void planSplitsOf(const KindRuns& runs, const HURESULT& verdict);
@@ -360,7 +363,7 @@ private:
     /// The meld half of GetGroupsInfo.
     static void CountMelds(const STONEGROUP* groups, tagGroupsRelation& melds);
     void countSplitTiles(const KindRuns& runs);
-    /// Scores the fans of the hand's plan, once the counts of the verdict are made.
+    /// Scores the fans of the hand's plan, once the counts of the verdict are made and its fan hits cleared.
     int scoreCounted(HURESULT& verdict);
     /// Which of the signs that the fan table lists the hand's tile counts show.
     unsigned handSigns() const;

@@ -520,7 +520,7 @@ void CPublicJudge::scoreByKinds(KindRuns& runs, std::span<const STONE> sortedRes
     int points = 0;
     bool counted = false;
     const auto keep = [&](HURESULT& verdict, bool countsKnown) {
-        answer = std::min(answer, countsKnown ? scoreSplitOfHand(verdict) : scorePlanned(verdict));
+        answer = std::min(answer, countsKnown ? scoreSplitForPoints(verdict) : scorePlanned(verdict));
         points = std::max(points, verdict.totalPoints);
     };
     if (runs.tileCount == kFullHandSize && runs.pairs >= kSevenPairs) {
