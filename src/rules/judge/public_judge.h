@@ -227,6 +227,8 @@ private:
         int left[rules::kKindCount] = {};
         int suitTiles[rules::kSuitCount] = {};
         rules::SuitSplits::Key suitKeys[rules::kSuitCount] = {};
+        /// The sum of the ranks of each suit's tiles.
+        int suitRanks[rules::kSuitCount] = {};
         /// The honours whose count is not a multiple of three, and which it is when there is one.
         int looseHonours = 0;
         int looseHonour = 0;

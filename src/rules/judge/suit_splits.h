@@ -38,6 +38,11 @@ public:
         constexpr Key kLowestBits = 0x111111111;
         return (counts >> 1 | counts >> 2 | counts >> 3) & kLowestBits;
     }
+    /// The lowest bit of every third rank from `rank`, which is below three.
+    static constexpr Key ranksFrom(int rank) {
+        constexpr Key kEveryThirdRank = 0x001001001;
+        return kEveryThirdRank << (kRankBits * rank);
+    }
     /// The splits of a suit with those counts, none when it does not split. A rank may hold more than four copies: the
     /// tile that a hand waits for may be a fifth.
     static std::span<const Split> of(Key counts) { return counts == 0 ? kIntoNothing : lookUp(counts); }

@@ -357,6 +357,7 @@ CPublicJudge::KindRuns::KindRuns(std::span<const STONE> sorted)
         if (!isSuit(color)) continue;
         suitTiles[color] += copies[kind];
         suitKeys[color] += SuitSplits::keyOf(kKindTable[kind].what, copies[kind]);
+        suitRanks[color] += kKindTable[kind].what * copies[kind];
     }
     countHonours();
 }
@@ -408,6 +409,7 @@ void CPublicJudge::KindRuns::count(int kind, int more) {
     if (isSuit(color)) {
         suitTiles[color] += more;
         suitKeys[color] += static_cast<SuitSplits::Key>(more) * SuitSplits::keyOf(kKindTable[kind].what, 1);
+        suitRanks[color] += more * kKindTable[kind].what;
         return;
     }
     const bool loose = copies[kind] % kMeldSize != 0;
@@ -500,8 +502,12 @@ void CPublicJudge::splitByKinds(KindRuns& runs, int exposed, HURESULT& trial, Le
     if (honourPair) {
         splitSuits(splitSuits, 0);
     } else {
+        // A chow's ranks and a pung's add up to a multiple of three, so the pair must leave the suit's sum of ranks
+        // one: twice the pair's rank is that sum, less a multiple of three. That rules out two ranks in three unseen.
         const SuitSplits::Key suit = runs.suitKeys[pairColor];
-        for (SuitSplits::Key pairs = SuitSplits::pairsIn(suit); pairs != 0; pairs &= pairs - 1) {
+        const int pairRanks = 2 * runs.suitRanks[pairColor] % kMeldSize;
+        for (SuitSplits::Key pairs = SuitSplits::pairsIn(suit) & SuitSplits::ranksFrom(pairRanks); pairs != 0;
+             pairs &= pairs - 1) {
             const int rank = std::countr_zero(pairs) / SuitSplits::kRankBits;
             ways[pairColor] = SuitSplits::of(suit - SuitSplits::keyOf(rank, kPairSize));
             if (ways[pairColor].empty()) continue;
