@@ -238,7 +238,6 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
         const STONE discard = question.stones[slot];
         if (IsHun(discard)) continue;
         const bool newKind = slot == 0 || !IsSameStone(discard, question.stones[slot - 1]);
-        question.stones[slot] = first;
         if (newKind) {
             waits = possibleWaits(!natural   ? kEveryRank
                                   : oneShort ? shape.completingRanks()
@@ -248,9 +247,12 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
                 std::copy(sorted + slot + 1, sorted + question.stoneCount, std::copy(sorted, sorted + slot, rest));
             }
         }
+        // Most discards leave the hand not ready.
+        if (waits.empty()) continue;
+        question.stones[slot] = first;
 
         const std::span<const STONE> sortedRest(rest, anyWild ? 0 : question.stoneCount - 1);
-        if (newKind && natural && !sortedRest.empty() && !waits.empty()) {
+        if (newKind && natural && !sortedRest.empty()) {
             if (oneShort) {
                 restRuns.emplace(sortedRest);
             } else {
@@ -260,7 +262,7 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
                 restRuns->dropCopy(dropped->first, dropped->second, rest);
             }
         }
-        // Most discards leave the hand not ready, so an entry is only made for one that does.
+        // An entry is only made for a discard that leaves the hand ready.
         tagCallInfo::Win wins[kKindCount];
         int winCount = 0;
         for (Wait& wait : waits) {
