@@ -22,7 +22,8 @@ constexpr int kMeldSets = [] {
     }
     return sets;
 }();
-/// A power of two that leaves most slots free, so that a suit that does not split is told at the first or second.
+/// A power of two at least half again as large as the sets of melds, so that no more than two slots in three are taken
+/// and a look-up, of a suit that splits or of one that does not, ends within a few slots.
 constexpr int kSlots = 8192;
 static_assert(kSlots >= 3 * kMeldSets / 2 && (kSlots & (kSlots - 1)) == 0);
 

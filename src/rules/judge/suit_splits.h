@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 
 #include "rules/judge/records.h"
@@ -15,6 +16,8 @@ public:
     /// The counts of a suit's nine ranks, four bits a rank.
     using Key = std::uint64_t;
     static constexpr int kRankBits = 4;
+    // A question holds fourteen tiles at the most, wait included, so a rank's count never spills into the next one.
+    static_assert(kFullHandSize < 1 << kRankBits && kSuitRanks * kRankBits <= std::numeric_limits<Key>::digits);
     /// Twelve tiles: a suit that holds all fourteen keeps two for the pair.
     static constexpr int kMaxMelds = 4;
     /// A meld of a split is the rank of its lowest tile, with this bit for a pung.
