@@ -23,6 +23,9 @@ public:
     /// A meld of a split is the rank of its lowest tile, with this bit for a pung.
     static constexpr std::uint8_t kPung = 0x10;
     static constexpr std::uint8_t kRankOfMeld = kPung - 1;
+    /// The rank of a meld's lowest tile, and how many ranks each next tile rises: one in a chow, none in a pung.
+    static constexpr int rankOf(std::uint8_t meld) { return meld & kRankOfMeld; }
+    static constexpr int riseOf(std::uint8_t meld) { return (meld & kPung) != 0 ? 0 : 1; }
 
     struct Split {
         std::uint8_t meldCount;
