@@ -218,12 +218,14 @@ TEST_F(Judge, FindsEveryCompleteHandOfTheSet) {
 
 // Natural hands are split by the counts of their kinds; the verdict must be the one that the splitting tree gives: the
 // first of its splits that scores best, with the same stones in the same places. The hands hold all three suits, whose
-// splits the counts find suit by suit, and now and then a fifth copy, as the tile that a ready hand waits for may be.
+// splits the counts find suit by suit, and now and then a fifth copy, as the tile that a ready hand waits for may be,
+// or more copies still: a rank of a suit may hold the pair and two pungs, and an honour two pungs.
 TEST_F(Judge, SplitsANaturalHandAsTheTreeDoes) {
     std::mt19937 random(11);
     const int kinds = static_cast<int>(kKindTable.size());
     int compared = 0;
     int withFifth = 0;
+    int withMore = 0;
     while (compared < 3000) {
         const int suits = 1 + static_cast<int>(random() % kSuitCount);
         const auto anyKind = [&] {
@@ -245,11 +247,11 @@ TEST_F(Judge, SplitsANaturalHandAsTheTreeDoes) {
         std::vector<int> ids;
         for (int kind : hand) {
             const STONE& stone = kKindTable[kind];
-            // The fifth copy is the one that no real tile has.
-            ids.push_back(++copies[kind] > kCopies ? stone.id : tileId(stone.color, stone.what, copies[kind]));
+            // The fifth copy is the one that no real tile has, as a wait may be; a sixth or more makes an odd question.
+            const int copy = ++copies[kind];
+            ids.push_back(copy == kCopies + 1 ? stone.id : tileId(stone.color, stone.what, copy));
         }
         const int most = std::ranges::max(copies);
-        if (most > kCopies + 1) continue;
         question = {.winFlags = random() % 2 == 0 ? kSelfDrawn : 0};
         for (int id : ids) question.stones[question.stoneCount++] = stoneOfId(id);
         // Seven pairs are laid out, not split.
@@ -287,9 +289,11 @@ TEST_F(Judge, SplitsANaturalHandAsTheTreeDoes) {
             ASSERT_EQ(idsIn(best.groups[group]), idsIn(verdict.groups[group])) << textOf(ids) << " group " << group;
         }
         ++compared;
-        withFifth += most > kCopies ? 1 : 0;
+        withFifth += most == kCopies + 1 ? 1 : 0;
+        withMore += most > kCopies + 1 ? 1 : 0;
     }
     EXPECT_GT(withFifth, compared / 20) << "too few hands with a fifth copy to tell much";
+    EXPECT_GT(withMore, compared / 20) << "too few hands with six copies or more to tell much";
 }
 
 TEST_F(Judge, TellsWinsFromPointlessAndIncompleteHands) {

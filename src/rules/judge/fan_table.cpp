@@ -259,7 +259,6 @@ void forEachRule(auto visit) {
 }  // namespace
 
 int CPublicJudge::Init() {
-    SuitSplits::build();
     std::ranges::fill(fanTable, FanEntry{});
     forEachRule([this](const FanRule& rule) { fanTable[entryOf(rule.fan)] = {0, rule.check, rule.parse}; });
     multiplier = 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 
 #include "rules/judge/records.h"
@@ -15,19 +16,22 @@ public:
     /// The counts of a suit's nine ranks, four bits a rank.
     using Key = std::uint64_t;
     static constexpr int kRankBits = 4;
+    // A question holds fourteen tiles at the most, wait included, so a rank's count never spills into the next one.
+    static_assert(kFullHandSize < 1 << kRankBits && kSuitRanks * kRankBits <= std::numeric_limits<Key>::digits);
     /// Twelve tiles: a suit that holds all fourteen keeps two for the pair.
     static constexpr int kMaxMelds = 4;
     /// A meld of a split is the rank of its lowest tile, with this bit for a pung.
     static constexpr std::uint8_t kPung = 0x10;
     static constexpr std::uint8_t kRankOfMeld = kPung - 1;
+    /// The rank of a meld's lowest tile, and how many ranks each next tile rises: one in a chow, none in a pung.
+    static constexpr int rankOf(std::uint8_t meld) { return meld & kRankOfMeld; }
+    static constexpr int riseOf(std::uint8_t meld) { return (meld & kPung) != 0 ? 0 : 1; }
 
     struct Split {
         std::uint8_t meldCount;
         std::uint8_t melds[kMaxMelds];
     };
 
-    /// Makes the table, which the first look-up would otherwise make: it takes a moment and allocates.
-    static void build();
     /// What `copies` tiles of `rank` add to a key.
     static constexpr Key keyOf(int rank, int copies) { return static_cast<Key>(copies) << (kRankBits * rank); }
     static constexpr int copiesOf(Key counts, int rank) {

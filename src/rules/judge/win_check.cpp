@@ -449,17 +449,16 @@ int CPublicJudge::KindRuns::pairColor() const {
 
 void CPublicJudge::KindRuns::takeMelds(int suit, const SuitSplits::Split& split, STONEGROUP* slot) {
     for (const std::uint8_t meld : std::span(split.melds, split.meldCount)) {
-        const int kind = GetValue(suit, meld & SuitSplits::kRankOfMeld);
-        const bool pung = (meld & SuitSplits::kPung) != 0;
-        const int rise = pung ? 0 : 1;
-        *slot-- = {{take(kind), take(kind + rise), take(kind + 2 * rise)}, pung ? kPung : kChow};
+        const int kind = GetValue(suit, SuitSplits::rankOf(meld));
+        const int rise = SuitSplits::riseOf(meld);
+        *slot-- = {{take(kind), take(kind + rise), take(kind + 2 * rise)}, rise == 0 ? kPung : kChow};
     }
 }
 
 void CPublicJudge::KindRuns::putBack(int suit, const SuitSplits::Split& split) {
     for (const std::uint8_t meld : std::span(split.melds, split.meldCount)) {
-        const int kind = GetValue(suit, meld & SuitSplits::kRankOfMeld);
-        const int rise = (meld & SuitSplits::kPung) != 0 ? 0 : 1;
+        const int kind = GetValue(suit, SuitSplits::rankOf(meld));
+        const int rise = SuitSplits::riseOf(meld);
         for (int i = 0; i < kMeldSize; ++i) ++left[kind + i * rise];
     }
 }
