@@ -345,6 +345,22 @@ TEST_F(Judge, ScoresTheCircumstancesOfEachQuestionAndVerdict) {
     EXPECT_EQ(verdict.fanHits[entryOf(Fan::FourSeasons)], 1);
 }
 
+// The multiplier belongs to the last hand scored, here the last wait: twin dragons on 9m refuses self-drawn, which
+// the 6m before it scored, and a ready hand's waits share one verdict.
+TEST_F(Judge, AReadyHandLeavesTheMultiplierOfItsLastWait) {
+    const std::pair<const char*, int> cases[] = {
+        {"[123m] 123m 789m 78m 55m", 1},     // 6m, then twin dragons on 9m
+        {"[123m] 123m 678m 78m 55m", 2},     // 6m and 9m
+        {"[123m] 123m 78m 55m 789m 9m", 1},  // the last discard, 9m, leaves the same waits
+    };
+    for (const auto& [hand, multiplier] : cases) {
+        question = questionOf(hand, kSelfDrawn);
+        std::vector<tagCallInfo> entries;
+        ASSERT_EQ(judge.CheckTing(question, entries), kWins) << hand;
+        EXPECT_EQ(judge.multiplier, multiplier) << hand;
+    }
+}
+
 TEST_F(Judge, ListsTheWaitsOfEachDiscard) {
     EXPECT_THAT(waits("123m 456m 789m EE 23m R"), ElementsAre(Pair("R", "147m")));
     EXPECT_THAT(waits("[123m] [456m] [789m] EEE S W"), ElementsAre(Pair("S", "W"), Pair("W", "S")));

@@ -385,9 +385,9 @@ int CPublicJudge::scoreSplitOfHand(HURESULT& verdict) {
 int CPublicJudge::scoreSplitForPoints(HURESULT& verdict) {
     // The hits that scoring reads: the terminal pung's check those of the honour pungs' fans, which come before it,
     // and the multiplier that of self-drawn. Clearing all ninety for each split cost as much as a few checks.
-    constexpr Fan kReadWhileScoring[] = {DragonPung, PrevailingWind, SeatWind, SelfDrawn};
     CountMelds(verdict.groups, groupRelation_);
-    for (const Fan fan : kReadWhileScoring) verdict.fanHits[entryOf(fan)] = 0;
+    for (const Fan fan : kHonourPungFans) verdict.fanHits[entryOf(fan)] = 0;
+    verdict.fanHits[entryOf(SelfDrawn)] = 0;
     return scoreCounted(verdict);
 }
 

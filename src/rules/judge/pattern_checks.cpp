@@ -273,7 +273,7 @@ int CPublicJudge::Check19Ke(const HURESULT& verdict) const {
     // An honour pung that has earned a fan of its own does not count again.
     int honours = 0;
     for (const STONEGROUP& meld : std::span(verdict.groups, kMelds)) honours += isHonour(meld.stones[0].color) ? 1 : 0;
-    for (Fan fan : {Fan::DragonPung, Fan::PrevailingWind, Fan::SeatWind}) honours -= verdict.fanHits[entryOf(fan)] > 0;
+    for (const Fan fan : kHonourPungFans) honours -= verdict.fanHits[entryOf(fan)] > 0;
     return terminals + std::max(honours, 0);
 }
 

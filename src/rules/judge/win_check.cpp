@@ -503,11 +503,12 @@ void CPublicJudge::splitByKinds(KindRuns& runs, int exposed, HURESULT& trial, Le
     if (honourPair) {
         splitSuits(splitSuits, 0);
     } else {
-        // A chow's ranks and a pung's add up to a multiple of three, so the pair must leave the suit's sum of ranks
-        // one: twice the pair's rank is that sum, less a multiple of three. That rules out two ranks in three unseen.
+        // A chow's ranks and a pung's add up to a multiple of three, so twice the pair's rank is the suit's sum of
+        // ranks (mod 3), and doubling both (4 = 1 mod 3) gives the pair's rank as twice that sum: only every third rank
+        // from there may hold the pair, and the other ranks are never looked up.
         const SuitSplits::Key suit = runs.suitKeys[pairColor];
-        const int pairRanks = 2 * runs.suitRanks[pairColor] % kMeldSize;
-        for (SuitSplits::Key pairs = SuitSplits::pairsIn(suit) & SuitSplits::ranksFrom(pairRanks); pairs != 0;
+        const int lowestPairRank = 2 * runs.suitRanks[pairColor] % kMeldSize;
+        for (SuitSplits::Key pairs = SuitSplits::pairsIn(suit) & SuitSplits::ranksFrom(lowestPairRank); pairs != 0;
              pairs &= pairs - 1) {
             const int rank = std::countr_zero(pairs) / SuitSplits::kRankBits;
             ways[pairColor] = SuitSplits::of(suit - SuitSplits::keyOf(rank, kPairSize));
