@@ -217,28 +217,52 @@ TEST_F(Judge, FindsEveryCompleteHandOfTheSet) {
 }
 
 // Natural hands are split by the counts of their kinds; the verdict must be the one that the splitting tree gives: the
-// first of its splits that scores best, with the same stones in the same places.
+// first of its splits that scores best, with the same stones in the same places. The hands hold all three suits, whose
+// splits the counts find suit by suit, and now and then a fifth copy, as the tile that a ready hand waits for may be,
+// or more copies still: a rank of a suit may hold the pair and two pungs, and an honour two pungs.
 TEST_F(Judge, SplitsANaturalHandAsTheTreeDoes) {
     std::mt19937 random(11);
+    const int kinds = static_cast<int>(kKindTable.size());
     int compared = 0;
+    int withFifth = 0;
+    int withMore = 0;
     while (compared < 3000) {
-        std::vector<int> kinds(2, static_cast<int>(random() % kSetKinds));
+        const int suits = 1 + static_cast<int>(random() % kSuitCount);
+        const auto anyKind = [&] {
+            const int kind = static_cast<int>(random() % (suits * kSuitRanks + kWindRanks + kDragonRanks));
+            return kind < suits * kSuitRanks ? kind : kind - suits * kSuitRanks + kSuitCount * kSuitRanks;
+        };
+        std::vector<int> hand(2, anyKind());
         for (int meld = 0; meld < kWinningGroups - 1; ++meld) {
-            const int shape = static_cast<int>(random() % (kSetKinds + kChowHeads));
-            for (int i = 0; i < kMeldSize; ++i) kinds.push_back(shape < kSetKinds ? shape : shape - kSetKinds + i);
+            if (random() % 2 == 0) {
+                hand.insert(hand.end(), kMeldSize, anyKind());
+                continue;
+            }
+            const int shape = static_cast<int>(random() % (suits * kChowHeads));
+            const int lowest = CPublicJudge::GetValue(shape / kChowHeads, shape % kChowHeads);
+            for (int i = 0; i < kMeldSize; ++i) hand.push_back(lowest + i);
         }
-        std::ranges::shuffle(kinds, random);
+        std::ranges::shuffle(hand, random);
+        std::vector<int> copies(kinds);
         std::vector<int> ids;
-        KindCounts copies{};
-        for (int kind : kinds) ids.push_back(idOfKind(kind, ++copies[kind]));
-        if (std::ranges::max(copies) > kCopies) continue;
-        question = questionOf(textOf(ids), random() % 2 == 0 ? kSelfDrawn : 0);
-        if (judge.CheckWin(question, verdict) != kWins || verdict.winForm != kNormalForm) continue;
+        for (int kind : hand) {
+            const STONE& stone = kKindTable[kind];
+            // The fifth copy is the one that no real tile has, as a wait may be; a sixth or more makes an odd question.
+            const int copy = ++copies[kind];
+            ids.push_back(copy == kCopies + 1 ? stone.id : tileId(stone.color, stone.what, copy));
+        }
+        const int most = std::ranges::max(copies);
+        question = {.winFlags = random() % 2 == 0 ? kSelfDrawn : 0};
+        for (int id : ids) question.stones[question.stoneCount++] = stoneOfId(id);
+        // Seven pairs are laid out, not split.
+        if (std::ranges::all_of(copies, [](int count) { return count % 2 == 0; })) continue;
+        const int answer = judge.CheckWin(question, verdict);
 
         STONE sorted[kFullHandSize];
         std::ranges::copy(question.stones, sorted);
         judge.Sort(sorted, kFullHandSize);
         HURESULT best{};
+        int treeAnswer = kIncomplete;
         for (int first = 0; first + 1 < kFullHandSize; ++first) {
             if (!CPublicJudge::IsSameStone(sorted[first], sorted[first + 1]) ||
                 (first > 0 && CPublicJudge::IsSameStone(sorted[first - 1], sorted[first]))) {
@@ -251,10 +275,12 @@ TEST_F(Judge, SplitsANaturalHandAsTheTreeDoes) {
             for (int leaf = 0; leaf < tree.leafCount(); ++leaf) {
                 HURESULT trial = verdict;
                 tree.GetPath(leaf, trial.groups);
-                judge.EnumerateFans(trial);
+                treeAnswer = std::min(treeAnswer, judge.EnumerateFans(trial));
                 if (trial.totalPoints > best.totalPoints) best = trial;
             }
         }
+        ASSERT_EQ(answer, treeAnswer) << textOf(ids);
+        if (answer != kWins) continue;
         ASSERT_EQ(best.totalPoints, verdict.totalPoints) << textOf(ids);
         for (int group = 0; group < kWinningGroups; ++group) {
             const auto idsIn = [](const STONEGROUP& meld) {
@@ -263,7 +289,11 @@ TEST_F(Judge, SplitsANaturalHandAsTheTreeDoes) {
             ASSERT_EQ(idsIn(best.groups[group]), idsIn(verdict.groups[group])) << textOf(ids) << " group " << group;
         }
         ++compared;
+        withFifth += most == kCopies + 1 ? 1 : 0;
+        withMore += most > kCopies + 1 ? 1 : 0;
     }
+    EXPECT_GT(withFifth, compared / 20) << "too few hands with a fifth copy to tell much";
+    EXPECT_GT(withMore, compared / 20) << "too few hands with six copies or more to tell much";
 }
 
 TEST_F(Judge, TellsWinsFromPointlessAndIncompleteHands) {
@@ -313,6 +343,22 @@ TEST_F(Judge, ScoresTheCircumstancesOfEachQuestionAndVerdict) {
     for (int what = 0; what < kKongSize; ++what) question.flowers[what] = stoneOfId(tileId(kSeasons, what, 1));
     ASSERT_EQ(judge.CheckWin(question, verdict), kWins);
     EXPECT_EQ(verdict.fanHits[entryOf(Fan::FourSeasons)], 1);
+}
+
+// The multiplier belongs to the last hand scored, here the last wait: twin dragons on 9m refuses self-drawn, which
+// the 6m before it scored, and a ready hand's waits share one verdict.
+TEST_F(Judge, AReadyHandLeavesTheMultiplierOfItsLastWait) {
+    const std::pair<const char*, int> cases[] = {
+        {"[123m] 123m 789m 78m 55m", 1},     // 6m, then twin dragons on 9m
+        {"[123m] 123m 678m 78m 55m", 2},     // 6m and 9m
+        {"[123m] 123m 78m 55m 789m 9m", 1},  // the last discard, 9m, leaves the same waits
+    };
+    for (const auto& [hand, multiplier] : cases) {
+        question = questionOf(hand, kSelfDrawn);
+        std::vector<tagCallInfo> entries;
+        ASSERT_EQ(judge.CheckTing(question, entries), kWins) << hand;
+        EXPECT_EQ(judge.multiplier, multiplier) << hand;
+    }
 }
 
 TEST_F(Judge, ListsTheWaitsOfEachDiscard) {

@@ -97,6 +97,9 @@ constexpr int entryOf(Fan fan) {
     return static_cast<int>(fan) - static_cast<int>(Fan::BigFourWinds);
 }
 
+/// The fans that an honour pung earns of its own, and that keep it from counting again as a terminal pung.
+inline constexpr Fan kHonourPungFans[] = {Fan::DragonPung, Fan::PrevailingWind, Fan::SeatWind};
+
 /// A set of fans that can be built at compile time.
 class FanSet {
 public:

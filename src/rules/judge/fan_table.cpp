@@ -367,6 +367,7 @@ void CPublicJudge::planHand(const HURESULT& verdict) {
 int CPublicJudge::scorePlanned(HURESULT& verdict) {
     GetGroupsInfo(verdict, groupRelation_, fanRelation_);
     planHand(verdict);
+    std::ranges::fill(verdict.fanHits, 0);
     return scoreCounted(verdict);
 }
 
@@ -377,12 +378,21 @@ void CPublicJudge::planSplitsOf(const KindRuns& runs, const HURESULT& verdict) {
 
 int CPublicJudge::scoreSplitOfHand(HURESULT& verdict) {
     CountMelds(verdict.groups, groupRelation_);
+    std::ranges::fill(verdict.fanHits, 0);
+    return scoreCounted(verdict);
+}
+
+int CPublicJudge::scoreSplitForPoints(HURESULT& verdict) {
+    // The hits that scoring reads: the terminal pung's check those of the honour pungs' fans, which come before it,
+    // and the multiplier that of self-drawn. Clearing all ninety for each split cost as much as a few checks.
+    CountMelds(verdict.groups, groupRelation_);
+    for (const Fan fan : kHonourPungFans) verdict.fanHits[entryOf(fan)] = 0;
+    verdict.fanHits[entryOf(SelfDrawn)] = 0;
     return scoreCounted(verdict);
 }
 
 int CPublicJudge::scoreCounted(HURESULT& verdict) {
     verdict.totalPoints = 0;
-    std::ranges::fill(verdict.fanHits, 0);
     PlanSet looked = handPlan_;
     forEachSign(kSplitSigns & ~splitSigns(verdict), [&](int sign) { looked.remove(needing_[sign]); });
     FanSet closed;

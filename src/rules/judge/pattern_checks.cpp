@@ -273,7 +273,7 @@ int CPublicJudge::Check19Ke(const HURESULT& verdict) const {
     // An honour pung that has earned a fan of its own does not count again.
     int honours = 0;
     for (const STONEGROUP& meld : std::span(verdict.groups, kMelds)) honours += isHonour(meld.stones[0].color) ? 1 : 0;
-    for (Fan fan : {Fan::DragonPung, Fan::PrevailingWind, Fan::SeatWind}) honours -= verdict.fanHits[entryOf(fan)] > 0;
+    for (const Fan fan : kHonourPungFans) honours -= verdict.fanHits[entryOf(fan)] > 0;
     return terminals + std::max(honours, 0);
 }
 
@@ -282,10 +282,11 @@ int CPublicJudge::concealedPungs(const HURESULT& verdict) const {
     const bool selfDrawn = asked(kSelfDrawn);
     const int winning = winningId();
     int count = currentParam_->concealedKongCount;
+    // Without a branch for each group: which groups are pungs, and which holds the winning tile, follow no pattern.
     for (const STONEGROUP& group : groupsBetween(verdict, currentParam_->groupCount, kWinningGroups)) {
-        const STONE* pung = group.stones;
-        if (group.type != kPung) continue;
-        count += selfDrawn || (pung[0].id != winning && pung[1].id != winning && pung[2].id != winning) ? 1 : 0;
+        const STONE* stones = group.stones;
+        const bool holdsWinning = (stones[0].id == winning) | (stones[1].id == winning) | (stones[2].id == winning);
+        count += (group.type == kPung) & (selfDrawn | !holdsWinning) ? 1 : 0;
     }
     return count;
 }

@@ -8,6 +8,7 @@
 
 #include "rules/judge/fan.h"
 #include "rules/judge/records.h"
+#include "rules/judge/suit_splits.h"
 
 /// A set of rules. Only the two-player rule gives the fans any points.
 enum RULE : int { kTwoPlayerRule = 3 };
@@ -181,9 +182,10 @@ private:
     /// A tile that a hand may be waiting for, and how it fared when it was last tried.
     struct Wait {
         static constexpr int kUntried = -1;
+        static constexpr int kJudgedByKinds = -2;
 
         STONE tile;
-        int place;  ///< In the sorted hand.
+        int place;  ///< In the sorted hand, or kJudgedByKinds.
         int answer;
         int points;
     };
@@ -197,14 +199,21 @@ private:
         void removeFront();
         /// Leaves out the copy of that kind in that place of the stones, which `others` holds in order without it.
         void dropCopy(int kind, int place, const STONE* others);
+        /// Takes back the copy that dropCopy left out, from `all` the stones.
+        void restoreCopy(int kind, int place, const STONE* all);
         /// The first copy left.
         STONE take(int kind) {
             const int taken = copies[kind] - left[kind]--;
             if (kind != frontKind) return stones[first[kind] + taken];
             return taken == 0 ? front : stones[first[kind] + taken - 1];
         }
-        /// Whether the counts allow melds around a pair of that kind.
-        bool mayPair(int pair) const;
+        /// The colour whose tiles hold the pair, as far as the counts tell, or kNoPair.
+        int pairColor() const;
+        /// Takes the melds of a split of the suit, the first into `slot` and each next one into the slot below.
+        void takeMelds(int suit, const rules::SuitSplits::Split& split, STONEGROUP* slot);
+        void putBack(int suit, const rules::SuitSplits::Split& split);
+
+        static constexpr int kNoPair = -1;
 
         const STONE* stones;
         int tileCount;
@@ -217,11 +226,18 @@ private:
         int copies[rules::kKindCount];
         int left[rules::kKindCount] = {};
         int suitTiles[rules::kSuitCount] = {};
+        rules::SuitSplits::Key suitKeys[rules::kSuitCount] = {};
+        /// The sum of the ranks of each suit's tiles.
+        int suitRanks[rules::kSuitCount] = {};
         /// The honours whose count is not a multiple of three, and which it is when there is one.
         int looseHonours = 0;
         int looseHonour = 0;
+        /// As seven pairs count them: four copies are two pairs, and more are none.
+        int pairs = 0;
 
     private:
+        static int pairsIn(int copies) { return copies <= rules::kCopies ? copies / rules::kPairSize : 0; }
+        void addKind(int kind);
         void count(int kind, int more);
         void countHonours();
     };
@@ -295,7 +311,6 @@ private:
     int keepIfBetter(HURESULT& trial, HURESULT& best, bool countsKnown = false);
     std::span<Wait> possibleWaits(const std::array<std::uint16_t, rules::kColorCount>& completing, Wait* storage) const;
     static Tiles withTile(std::span<const STONE> sorted, const STONE& tile);
-    static std::ptrdiff_t placeOf(std::span<const STONE> sorted, const STONE& tile);
     /// `sortedRest` holds the other tiles in order, or nothing when one is wild.
     /// With `split`, the tiles are all natural and the wait is judged by kinds in that verdict.
     void tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, KindRuns* rest, HURESULT* split, Wait& wait);
@@ -303,8 +318,6 @@ private:
     /// Calls `leaf` for each split of the tiles, with its melds and pair in `trial`, as the splitting tree finds them.
     template <class Leaf>
     void splitByKinds(KindRuns& runs, int exposed, HURESULT& trial, Leaf leaf);
-    template <class Leaf>
-    void formMelds(KindRuns& runs, int at, int slot, HURESULT& trial, Leaf& leaf);
     /// `runs` holds `sortedRest` and the wait's tile.
     void scoreByKinds(KindRuns& runs, std::span<const STONE> sortedRest, HURESULT& split, Wait& wait);
 
@@ -342,6 +355,9 @@ private:
     void planHand(const HURESULT& verdict);
     /// scorePlanned for one more split of the hand planned last, whose tile counts are those of every split.
     int scoreSplitOfHand(HURESULT& verdict);
+    /// scoreSplitOfHand for the answer, the points and the multiplier only: of the verdict's fan hits, some may be
+    /// left from the verdict scored before.
+    int scoreSplitForPoints(HURESULT& verdict);
     /// Counts the tiles of every split of the question's melds and the hand in `runs`, as GetGroupsInfo would, and
     /// plans the hand.
     void planSplitsOf(const KindRuns& runs, const HURESULT& verdict);
@@ -349,7 +365,7 @@ private:
     /// The meld half of GetGroupsInfo.
     static void CountMelds(const STONEGROUP* groups, tagGroupsRelation& melds);
     void countSplitTiles(const KindRuns& runs);
-    /// Scores the fans of the hand's plan, once the counts of the verdict are made.
+    /// Scores the fans of the hand's plan, once the counts of the verdict are made and its fan hits cleared.
     int scoreCounted(HURESULT& verdict);
     /// Which of the signs that the fan table lists the hand's tile counts show.
     unsigned handSigns() const;

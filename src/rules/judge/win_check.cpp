@@ -226,8 +226,9 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
     // may complete the hand.
     HandShape shape(stonesOf(question).subspan(firstSlot));
     HURESULT split;
-    std::optional<KindRuns> handRuns;
+    // The kinds of the tiles held, counted once, less the discard of the moment.
     std::optional<KindRuns> restRuns;
+    std::optional<std::pair<int, int>> dropped;  // the kind and the place of that discard
     if (natural) {
         startVerdict(question, split);
         split.groupCount = kWinningGroups;
@@ -237,27 +238,31 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
         const STONE discard = question.stones[slot];
         if (IsHun(discard)) continue;
         const bool newKind = slot == 0 || !IsSameStone(discard, question.stones[slot - 1]);
-        question.stones[slot] = first;
         if (newKind) {
             waits = possibleWaits(!natural   ? kEveryRank
                                   : oneShort ? shape.completingRanks()
                                              : shape.completingRanksWithout(discard),
                                   storage);
-            std::copy(sorted + slot + 1, sorted + question.stoneCount, std::copy(sorted, sorted + slot, rest));
+            if (!waits.empty()) {
+                std::copy(sorted + slot + 1, sorted + question.stoneCount, std::copy(sorted, sorted + slot, rest));
+            }
         }
+        // Most discards leave the hand not ready.
+        if (waits.empty()) continue;
+        question.stones[slot] = first;
 
         const std::span<const STONE> sortedRest(rest, anyWild ? 0 : question.stoneCount - 1);
-        if (newKind && natural && !sortedRest.empty() && !waits.empty()) {
-            // The kinds of the whole hand, counted once, less the discard.
+        if (newKind && natural && !sortedRest.empty()) {
             if (oneShort) {
                 restRuns.emplace(sortedRest);
             } else {
-                if (!handRuns) handRuns.emplace(std::span(sorted, question.stoneCount));
-                restRuns = handRuns;
-                restRuns->dropCopy(GetValue(discard), slot, rest);
+                if (!restRuns) restRuns.emplace(std::span(sorted, question.stoneCount));
+                if (dropped) restRuns->restoreCopy(dropped->first, dropped->second, sorted);
+                dropped.emplace(GetValue(discard), slot);
+                restRuns->dropCopy(dropped->first, dropped->second, rest);
             }
         }
-        // Most discards leave the hand not ready, so an entry is only made for one that does.
+        // An entry is only made for a discard that leaves the hand ready.
         tagCallInfo::Win wins[kKindCount];
         int winCount = 0;
         for (Wait& wait : waits) {
@@ -304,13 +309,13 @@ CPublicJudge::Tiles CPublicJudge::withTile(std::span<const STONE> sorted, const 
 }
 
 /// After discarding another copy of the same kind, the verdict differs only if the winning tile sorts elsewhere.
+/// Judged by kinds, the other copies are not even looked at: the tiles left are those of the first copy's discard.
 void CPublicJudge::tryWait(CHECKPARAM& question, std::span<const STONE> sortedRest, KindRuns* rest, HURESULT* split,
                            Wait& wait) {
     question.stones[0] = wait.tile;
     if (split != nullptr && rest != nullptr) {
-        const auto place = static_cast<int>(placeOf(sortedRest, wait.tile));
-        if (place == wait.place) return;
-        wait.place = place;
+        if (wait.place != Wait::kUntried) return;
+        wait.place = Wait::kJudgedByKinds;
         rest->addFront(wait.tile);
         scoreByKinds(*rest, sortedRest, *split, wait);
         rest->removeFront();
@@ -323,14 +328,6 @@ void CPublicJudge::tryWait(CHECKPARAM& question, std::span<const STONE> sortedRe
     HURESULT verdict;
     wait.answer = judgeHand(tiles, verdict);
     wait.points = verdict.totalPoints;
-}
-
-/// Where withTile puts the tile, as a search for its id would find it there.
-std::ptrdiff_t CPublicJudge::placeOf(std::span<const STONE> sorted, const STONE& tile) {
-    const auto keyOf = [](const STONE& stone) { return tileId(stone.color, stone.what, 0); };
-    const auto place = std::ranges::lower_bound(sorted, keyOf(tile), {}, keyOf) - sorted.begin();
-    const auto sameId = std::ranges::find(sorted.first(static_cast<std::size_t>(place)), tile.id, &STONE::id);
-    return sameId - sorted.begin();
 }
 
 // Splitting by kinds. Without wild tiles the splitting tree takes the lowest tile left into a chow, or else into a
@@ -357,8 +354,12 @@ CPublicJudge::KindRuns::KindRuns(std::span<const STONE> sorted)
     }
     for (const int kind : std::span(kinds, kindCount)) {
         left[kind] = copies[kind];
+        pairs += pairsIn(copies[kind]);
         const int color = kKindTable[kind].color;
-        if (isSuit(color)) suitTiles[color] += copies[kind];
+        if (!isSuit(color)) continue;
+        suitTiles[color] += copies[kind];
+        suitKeys[color] += SuitSplits::keyOf(kKindTable[kind].what, copies[kind]);
+        suitRanks[color] += kKindTable[kind].what * copies[kind];
     }
     countHonours();
 }
@@ -367,14 +368,16 @@ void CPublicJudge::KindRuns::addFront(const STONE& tile) {
     const int kind = GetValue(tile);
     front = tile;
     frontKind = kind;
-    if (left[kind] == 0) {
-        int* const end = kinds + kindCount++;
-        int* const place = std::upper_bound(kinds, end, kind);
-        std::copy_backward(place, end, end + 1);
-        *place = kind;
-        copies[kind] = 0;
-    }
+    if (left[kind] == 0) addKind(kind);
     count(kind, 1);
+}
+
+void CPublicJudge::KindRuns::addKind(int kind) {
+    int* const end = kinds + kindCount++;
+    int* const place = std::upper_bound(kinds, end, kind);
+    std::copy_backward(place, end, end + 1);
+    *place = kind;
+    copies[kind] = 0;
 }
 
 void CPublicJudge::KindRuns::removeFront() {
@@ -387,14 +390,28 @@ void CPublicJudge::KindRuns::dropCopy(int kind, int place, const STONE* others) 
     count(kind, -1);
 }
 
+void CPublicJudge::KindRuns::restoreCopy(int kind, int place, const STONE* all) {
+    stones = all;
+    if (copies[kind] == 0) {
+        addKind(kind);
+        first[kind] = place;
+    }
+    for (const int later : std::span(kinds, kindCount)) first[later] += later != kind && first[later] >= place ? 1 : 0;
+    count(kind, 1);
+}
+
 void CPublicJudge::KindRuns::count(int kind, int more) {
     tileCount += more;
+    pairs -= pairsIn(copies[kind]);
     copies[kind] += more;
+    pairs += pairsIn(copies[kind]);
     left[kind] += more;
     if (copies[kind] == 0) kindCount = static_cast<int>(std::remove(kinds, kinds + kindCount, kind) - kinds);
     const int color = kKindTable[kind].color;
     if (isSuit(color)) {
         suitTiles[color] += more;
+        suitKeys[color] += static_cast<SuitSplits::Key>(more) * SuitSplits::keyOf(kKindTable[kind].what, 1);
+        suitRanks[color] += more * kKindTable[kind].what;
         return;
     }
     const bool loose = copies[kind] % kMeldSize != 0;
@@ -415,52 +432,94 @@ void CPublicJudge::KindRuns::countHonours() {
 
 /// Honours make pungs only, so one whose count is not a multiple of three must give the pair, and a suit must hold
 /// the pair when its count leaves two.
-bool CPublicJudge::KindRuns::mayPair(int pair) const {
-    const int color = kKindTable[pair].color;
-    const bool honour = !isSuit(color);
-    if (honour ? looseHonours != 1 || looseHonour != pair || copies[pair] % kMeldSize != kPairSize
-               : looseHonours != 0) {
-        return false;
-    }
+int CPublicJudge::KindRuns::pairColor() const {
+    int color = looseHonours == 0 ? kNoPair : kKindTable[looseHonour].color;
+    if (looseHonours > 1 || (looseHonours == 1 && copies[looseHonour] % kMeldSize != kPairSize)) return kNoPair;
     for (int suit = 0; suit < kSuitCount; ++suit) {
-        if (suitTiles[suit] % kMeldSize != (suit == color ? kPairSize : 0)) return false;
+        const int over = suitTiles[suit] % kMeldSize;
+        if (over == 0) continue;
+        if (over != kPairSize || color != kNoPair) return kNoPair;
+        color = suit;
     }
-    return true;
+    return color;
 }
 
+// A chow's kinds rise one by one and a pung's stay, so that neither needs a branch of its own: the table's melds come
+// in no order that a processor could learn.
+
+void CPublicJudge::KindRuns::takeMelds(int suit, const SuitSplits::Split& split, STONEGROUP* slot) {
+    for (const std::uint8_t meld : std::span(split.melds, split.meldCount)) {
+        const int kind = GetValue(suit, SuitSplits::rankOf(meld));
+        const int rise = SuitSplits::riseOf(meld);
+        *slot-- = {{take(kind), take(kind + rise), take(kind + 2 * rise)}, rise == 0 ? kPung : kChow};
+    }
+}
+
+void CPublicJudge::KindRuns::putBack(int suit, const SuitSplits::Split& split) {
+    for (const std::uint8_t meld : std::span(split.melds, split.meldCount)) {
+        const int kind = GetValue(suit, SuitSplits::rankOf(meld));
+        const int rise = SuitSplits::riseOf(meld);
+        for (int i = 0; i < kMeldSize; ++i) ++left[kind + i * rise];
+    }
+}
+
+/// Melds never mix colours and honours make pungs only, so the tree makes the melds of one suit after those of the
+/// suit before, in each way that the suit splits, and the honours' pungs last. The ways come from a table.
 template <class Leaf>
 void CPublicJudge::splitByKinds(KindRuns& runs, int exposed, HURESULT& trial, Leaf leaf) {
+    const int pairColor = runs.pairColor();
+    if (pairColor == KindRuns::kNoPair) return;
     // The splitting tree writes the pair after the melds, and the meld made last first.
-    const int pairSlot = exposed + (runs.tileCount - kPairSize) / kMeldSize;
-    for (const int pair : std::span(runs.kinds, runs.kindCount)) {
-        if (runs.copies[pair] < kPairSize || !runs.mayPair(pair)) continue;
-        trial.groups[pairSlot] = {{runs.take(pair), runs.take(pair)}, kPair};
-        formMelds(runs, 0, pairSlot - 1, trial, leaf);
-        runs.left[pair] += kPairSize;
+    STONEGROUP* const pair = trial.groups + exposed + (runs.tileCount - kPairSize) / kMeldSize;
+    std::span<const SuitSplits::Split> ways[kSuitCount];
+    STONEGROUP* firstMeld[kSuitCount];
+    STONEGROUP* next = pair - 1;
+    for (int suit = 0; suit < kSuitCount; ++suit) {
+        firstMeld[suit] = next;
+        next -= (runs.suitTiles[suit] - (suit == pairColor ? kPairSize : 0)) / kMeldSize;
+        if (suit != pairColor && (ways[suit] = SuitSplits::of(runs.suitKeys[suit])).empty()) return;
     }
-}
-
-template <class Leaf>
-void CPublicJudge::formMelds(KindRuns& runs, int at, int slot, HURESULT& trial, Leaf& leaf) {
-    while (at < runs.kindCount && runs.left[runs.kinds[at]] == 0) ++at;
-    if (at == runs.kindCount) {
-        leaf();
-        return;
+    const auto splitSuits = [&](const auto& self, int suit) -> void {
+        if (suit == kSuitCount) {
+            leaf();
+            return;
+        }
+        for (const SuitSplits::Split& way : ways[suit]) {
+            runs.takeMelds(suit, way, firstMeld[suit]);
+            self(self, suit + 1);
+            runs.putBack(suit, way);
+        }
+    };
+    const std::span kinds(runs.kinds, runs.kindCount);
+    const std::span honours(std::ranges::find_if(kinds, [](int kind) { return !isSuit(kKindTable[kind].color); }),
+                            kinds.end());
+    // The honours' pungs take what the pair leaves of its kind.
+    const bool honourPair = !isSuit(pairColor);
+    if (honourPair) *pair = {{runs.take(runs.looseHonour), runs.take(runs.looseHonour)}, kPair};
+    for (const int honour : honours) {
+        while (runs.left[honour] >= kMeldSize)
+            *next-- = {{runs.take(honour), runs.take(honour), runs.take(honour)}, kPung};
     }
-    const int kind = runs.kinds[at];
-    const STONE& lowest = kKindTable[kind];
-    STONEGROUP& meld = trial.groups[slot];
-    const int* left = runs.left;
-    if (isSuit(lowest.color) && lowest.what < kChowHeads && left[kind + 1] > 0 && left[kind + 2] > 0) {
-        meld = {{runs.take(kind), runs.take(kind + 1), runs.take(kind + 2)}, kChow};
-        formMelds(runs, at, slot - 1, trial, leaf);
-        for (int i = 0; i < kMeldSize; ++i) ++runs.left[kind + i];
+    if (honourPair) {
+        splitSuits(splitSuits, 0);
+    } else {
+        // A chow's ranks and a pung's add up to a multiple of three, so twice the pair's rank is the suit's sum of
+        // ranks (mod 3), and doubling both (4 = 1 mod 3) gives the pair's rank as twice that sum: only every third rank
+        // from there may hold the pair, and the other ranks are never looked up.
+        const SuitSplits::Key suit = runs.suitKeys[pairColor];
+        const int lowestPairRank = 2 * runs.suitRanks[pairColor] % kMeldSize;
+        for (SuitSplits::Key pairs = SuitSplits::pairsIn(suit) & SuitSplits::ranksFrom(lowestPairRank); pairs != 0;
+             pairs &= pairs - 1) {
+            const int rank = std::countr_zero(pairs) / SuitSplits::kRankBits;
+            ways[pairColor] = SuitSplits::of(suit - SuitSplits::keyOf(rank, kPairSize));
+            if (ways[pairColor].empty()) continue;
+            const int kind = GetValue(pairColor, rank);
+            *pair = {{runs.take(kind), runs.take(kind)}, kPair};
+            splitSuits(splitSuits, 0);
+            runs.left[kind] += kPairSize;
+        }
     }
-    if (left[kind] >= kMeldSize) {
-        meld = {{runs.take(kind), runs.take(kind), runs.take(kind)}, kPung};
-        formMelds(runs, at, slot - 1, trial, leaf);
-        runs.left[kind] += kMeldSize;
-    }
+    for (const int honour : honours) runs.left[honour] = runs.copies[honour];
 }
 
 /// Judges a hand of natural tiles as judgeHand would, for the answer and the points only.
@@ -469,22 +528,16 @@ void CPublicJudge::scoreByKinds(KindRuns& runs, std::span<const STONE> sortedRes
     int points = 0;
     bool counted = false;
     const auto keep = [&](HURESULT& verdict, bool countsKnown) {
-        answer = std::min(answer, countsKnown ? scoreSplitOfHand(verdict) : scorePlanned(verdict));
+        answer = std::min(answer, countsKnown ? scoreSplitForPoints(verdict) : scorePlanned(verdict));
         points = std::max(points, verdict.totalPoints);
     };
-    if (runs.tileCount == kFullHandSize) {
-        int pairs = 0;
-        for (const int kind : std::span(runs.kinds, runs.kindCount)) {
-            pairs += runs.copies[kind] <= kCopies ? runs.copies[kind] / 2 : 0;
-        }
-        if (pairs >= kSevenPairs) {
-            HURESULT verdict;
-            startVerdict(*currentParam_, verdict);
-            verdict.winForm = kSevenPairsForm;
-            verdict.groupCount = kFullHandSize;
-            std::ranges::copy(withTile(sortedRest, runs.front).stones, verdict.hand);
-            keep(verdict, false);
-        }
+    if (runs.tileCount == kFullHandSize && runs.pairs >= kSevenPairs) {
+        HURESULT verdict;
+        startVerdict(*currentParam_, verdict);
+        verdict.winForm = kSevenPairsForm;
+        verdict.groupCount = kFullHandSize;
+        std::ranges::copy(withTile(sortedRest, runs.front).stones, verdict.hand);
+        keep(verdict, false);
     }
     // Every split holds the same tiles, so they are counted once.
     splitByKinds(runs, currentParam_->groupCount, split, [&] {
