@@ -4,12 +4,10 @@
 #include <bit>
 #include <limits>
 
+#include "rules/judge/rank_counts.h"
+
 namespace rules {
 namespace {
-
-constexpr int kRankBits = 4;
-constexpr std::uint64_t kRankMask = 0xF;
-constexpr std::uint64_t kOneOfEachRank = 0x111111111;
 
 /// How many ranks have the lowest bit of their count set, where only those bits are: the product adds all the counts
 /// up in the highest four bits. (A plain population count is a library call on the processors that the game is built
@@ -116,14 +114,6 @@ static_assert(kSuit.size() < SuitAutomaton::kCapacity && kSuitEnds.size() < Suit
 // The sets are kept in a byte each.
 static_assert(SuitAutomaton::kCapacity - 1 <= std::numeric_limits<std::uint8_t>::max());
 
-std::uint64_t countOf(std::uint64_t counts, int what) {
-    return counts >> what * kRankBits & kRankMask;
-}
-
-std::uint64_t oneOf(int what) {
-    return std::uint64_t{1} << what * kRankBits;
-}
-
 bool isSingle(unsigned bits) {
     return bits != 0 && (bits & (bits - 1)) == 0;
 }
@@ -137,7 +127,7 @@ bool wantsPair(int size) {
 void readFromBelow(std::uint64_t counts, std::uint8_t* below) {
     below[0] = static_cast<std::uint8_t>(kSuit.start());
     for (int what = 0; what < kSuitRanks; ++what) {
-        below[what + 1] = static_cast<std::uint8_t>(kSuit.step(below[what], countOf(counts, what)));
+        below[what + 1] = static_cast<std::uint8_t>(kSuit.step(below[what], copiesOf(counts, what)));
     }
 }
 
@@ -145,13 +135,13 @@ void readFromBelow(std::uint64_t counts, std::uint8_t* below) {
 void readFromAbove(std::uint64_t counts, bool withPair, std::uint8_t* above) {
     above[kSuitRanks - 1] = static_cast<std::uint8_t>(kSuitEnds.start(withPair));
     for (int what = kSuitRanks - 1; what > 0; --what) {
-        above[what - 1] = static_cast<std::uint8_t>(kSuitEnds.step(above[what], countOf(counts, what)));
+        above[what - 1] = static_cast<std::uint8_t>(kSuitEnds.step(above[what], copiesOf(counts, what)));
     }
 }
 
 /// Whether one more tile of that rank leads from what the ranks below reach to what leads on to the end.
 bool completesAt(std::uint64_t counts, int what, int below, int above) {
-    return (kSuit.members(kSuit.step(below, countOf(counts, what) + 1)) & kSuitEnds.members(above)) != 0;
+    return (kSuit.members(kSuit.step(below, copiesOf(counts, what) + 1)) & kSuitEnds.members(above)) != 0;
 }
 
 bool splitsIntoMelds(std::uint64_t counts, bool chowsAllowed, bool withPair = false) {
@@ -159,7 +149,7 @@ bool splitsIntoMelds(std::uint64_t counts, bool chowsAllowed, bool withPair = fa
     if (counts == 0) return !withPair;
     int set = kSuit.start();
     for (int what = 0; what < kSuitRanks && set != SuitAutomaton::kDead; ++what)
-        set = kSuit.step(set, countOf(counts, what));
+        set = kSuit.step(set, copiesOf(counts, what));
     return kSuit.accepts(set, withPair);
 }
 
@@ -176,7 +166,7 @@ std::uint16_t completingSuitRanks(std::uint64_t counts, bool withPair) {
     int below = kSuit.start();
     for (int what = 0; what < kSuitRanks && below != SuitAutomaton::kDead; ++what) {
         if (completesAt(counts, what, below, above[what])) ranks |= static_cast<std::uint16_t>(1U << what);
-        below = kSuit.step(below, countOf(counts, what));
+        below = kSuit.step(below, copiesOf(counts, what));
     }
     return ranks;
 }
@@ -244,10 +234,10 @@ HandShape::Ranks HandShape::completingRanksWithout(const STONE& stone) {
 
     // Seven pairs: the tile's kind turns odd or even.
     Ranks ranks{};
-    if (kept_.oddKinds + (countOf(counts_[color], stone.what) % 2 != 0 ? -1 : 1) == 1) {
+    if (kept_.oddKinds + (copiesOf(counts_[color], stone.what) % 2 != 0 ? -1 : 1) == 1) {
         std::uint64_t counts[kColorCount];
         std::ranges::copy(counts_, counts);
-        counts[color] -= oneOf(stone.what);
+        counts[color] -= rankCounts(stone.what, 1);
         ranks = pairingRanks(counts);
     }
 
@@ -353,8 +343,9 @@ const std::uint8_t* HandShape::keptAbove(int suit, bool withPair) {
 bool HandShape::wholeWithout(const STONE& stone) {
     const int color = stone.color;
     const int size = sizes_[color] - 1;
-    if (!isSuit(color) || size % kMeldSize == 1) return isWhole(counts_[color] - oneOf(stone.what), size, color);
-    const int below = kSuit.step(keptBelow(color)[stone.what], countOf(counts_[color], stone.what) - 1);
+    if (!isSuit(color) || size % kMeldSize == 1)
+        return isWhole(counts_[color] - rankCounts(stone.what, 1), size, color);
+    const int below = kSuit.step(keptBelow(color)[stone.what], copiesOf(counts_[color], stone.what) - 1);
     const int above = keptAbove(color, size % kMeldSize == kPairSize)[stone.what];
     return (kSuit.members(below) & kSuitEnds.members(above)) != 0;
 }
@@ -362,7 +353,7 @@ bool HandShape::wholeWithout(const STONE& stone) {
 std::uint16_t HandShape::completingWithout(const STONE& stone) {
     const int color = stone.color;
     const int size = sizes_[color] - 1;
-    const std::uint64_t counts = counts_[color] - oneOf(stone.what);
+    const std::uint64_t counts = counts_[color] - rankCounts(stone.what, 1);
     if (!isSuit(color)) return completingHonourRanks(counts, wantsPair(size));
     const std::uint8_t* below = keptBelow(color);
     const std::uint8_t* above = keptAbove(color, wantsPair(size));
@@ -371,12 +362,12 @@ std::uint16_t HandShape::completingWithout(const STONE& stone) {
     int leadsOn = above[stone.what];
     for (int what = stone.what; what >= 0 && leadsOn != SuitAutomaton::kDead; --what) {
         if (completesAt(counts, what, below[what], leadsOn)) ranks |= static_cast<std::uint16_t>(1U << what);
-        if (what > 0) leadsOn = kSuitEnds.step(leadsOn, countOf(counts, what));
+        if (what > 0) leadsOn = kSuitEnds.step(leadsOn, copiesOf(counts, what));
     }
     // Above it, what leads to a rank from below, from that rank up.
     int reached = below[stone.what];
     for (int what = stone.what + 1; what < kSuitRanks; ++what) {
-        reached = kSuit.step(reached, countOf(counts, what - 1));
+        reached = kSuit.step(reached, copiesOf(counts, what - 1));
         if (reached == SuitAutomaton::kDead) break;
         if (completesAt(counts, what, reached, above[what])) ranks |= static_cast<std::uint16_t>(1U << what);
     }
@@ -386,14 +377,14 @@ std::uint16_t HandShape::completingWithout(const STONE& stone) {
 bool HandShape::isMeldsAround(const STONE& pair) const {
     if (sizes_[pair.color] % kMeldSize != kPairSize) return false;
     for (int color = 0; color < kColorCount; ++color) {
-        const std::uint64_t taken = color == pair.color ? std::uint64_t{kPairSize} << pair.what * kRankBits : 0;
+        const std::uint64_t taken = color == pair.color ? rankCounts(pair.what, kPairSize) : 0;
         if (!splitsIntoMelds(counts_[color] - taken, isSuit(color))) return false;
     }
     return true;
 }
 
 void HandShape::add(const STONE& stone) {
-    counts_[stone.color] += std::uint64_t{1} << stone.what * kRankBits;
+    counts_[stone.color] += rankCounts(stone.what, 1);
     ++sizes_[stone.color];
 }
 

@@ -31,9 +31,9 @@ static_assert(kSlots >= 3 * kMeldSets / 2 && (kSlots & (kSlots - 1)) == 0);
 constexpr std::array<Key, kMeldKinds> kMeldCounts = [] {
     std::array<Key, kMeldKinds> counts{};
     for (int rank = 0; rank < kChowHeads; ++rank) {
-        for (int i = 0; i < kMeldSize; ++i) counts[rank] += SuitSplits::keyOf(rank + i, 1);
+        for (int i = 0; i < kMeldSize; ++i) counts[rank] += rankCounts(rank + i, 1);
     }
-    for (int rank = 0; rank < kSuitRanks; ++rank) counts[kChowHeads + rank] = SuitSplits::keyOf(rank, kMeldSize);
+    for (int rank = 0; rank < kSuitRanks; ++rank) counts[kChowHeads + rank] = rankCounts(rank, kMeldSize);
     return counts;
 }();
 
@@ -101,10 +101,9 @@ private:
             sizes_[slot] = 1;
             return;
         }
-        const int rank = std::countr_zero(counts) / SuitSplits::kRankBits;
-        const bool chow = rank < kChowHeads && SuitSplits::copiesOf(counts, rank + 1) > 0 &&
-                          SuitSplits::copiesOf(counts, rank + 2) > 0;
-        const bool pung = SuitSplits::copiesOf(counts, rank) >= kMeldSize;
+        const int rank = std::countr_zero(counts) / kRankBits;
+        const bool chow = rank < kChowHeads && copiesOf(counts, rank + 1) > 0 && copiesOf(counts, rank + 2) > 0;
+        const bool pung = copiesOf(counts, rank) >= kMeldSize;
         const unsigned afterChow = chow ? find(counts - kMeldCounts[rank]) : kNowhere;
         const unsigned afterPung = pung ? find(counts - kMeldCounts[kChowHeads + rank]) : kNowhere;
         if (afterChow != kNowhere) list(afterChow);

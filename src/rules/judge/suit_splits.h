@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <span>
 
+#include "rules/judge/rank_counts.h"
 #include "rules/judge/records.h"
 
 namespace rules {
@@ -13,11 +13,8 @@ namespace rules {
 /// its melds in the order in which the tree makes them.
 class SuitSplits {
 public:
-    /// The counts of a suit's nine ranks, four bits a rank.
-    using Key = std::uint64_t;
-    static constexpr int kRankBits = 4;
-    // A question holds fourteen tiles at the most, wait included, so a rank's count never spills into the next one.
-    static_assert(kFullHandSize < 1 << kRankBits && kSuitRanks * kRankBits <= std::numeric_limits<Key>::digits);
+    /// The counts of a suit's nine ranks.
+    using Key = RankCounts;
     /// Twelve tiles: a suit that holds all fourteen keeps two for the pair.
     static constexpr int kMaxMelds = 4;
     /// A meld of a split is the rank of its lowest tile, with this bit for a pung.
@@ -32,16 +29,8 @@ public:
         std::uint8_t melds[kMaxMelds];
     };
 
-    /// What `copies` tiles of `rank` add to a key.
-    static constexpr Key keyOf(int rank, int copies) { return static_cast<Key>(copies) << (kRankBits * rank); }
-    static constexpr int copiesOf(Key counts, int rank) {
-        return static_cast<int>(counts >> (kRankBits * rank) & ((Key{1} << kRankBits) - 1));
-    }
     /// The lowest bit of each rank that holds a pair or more.
-    static constexpr Key pairsIn(Key counts) {
-        constexpr Key kLowestBits = 0x111111111;
-        return (counts >> 1 | counts >> 2 | counts >> 3) & kLowestBits;
-    }
+    static constexpr Key pairsIn(Key counts) { return (counts >> 1 | counts >> 2 | counts >> 3) & kOneOfEachRank; }
     /// The lowest bit of every third rank from `rank`, which is below three.
     static constexpr Key ranksFrom(int rank) {
         constexpr Key kEveryThirdRank = 0x001001001;

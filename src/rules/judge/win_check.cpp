@@ -358,7 +358,7 @@ CPublicJudge::KindRuns::KindRuns(std::span<const STONE> sorted)
         const int color = kKindTable[kind].color;
         if (!isSuit(color)) continue;
         suitTiles[color] += copies[kind];
-        suitKeys[color] += SuitSplits::keyOf(kKindTable[kind].what, copies[kind]);
+        suitKeys[color] += rankCounts(kKindTable[kind].what, copies[kind]);
         suitRanks[color] += kKindTable[kind].what * copies[kind];
     }
     countHonours();
@@ -410,7 +410,7 @@ void CPublicJudge::KindRuns::count(int kind, int more) {
     const int color = kKindTable[kind].color;
     if (isSuit(color)) {
         suitTiles[color] += more;
-        suitKeys[color] += static_cast<SuitSplits::Key>(more) * SuitSplits::keyOf(kKindTable[kind].what, 1);
+        suitKeys[color] += static_cast<SuitSplits::Key>(more) * rankCounts(kKindTable[kind].what, 1);
         suitRanks[color] += more * kKindTable[kind].what;
         return;
     }
@@ -510,8 +510,8 @@ void CPublicJudge::splitByKinds(KindRuns& runs, int exposed, HURESULT& trial, Le
         const int lowestPairRank = 2 * runs.suitRanks[pairColor] % kMeldSize;
         for (SuitSplits::Key pairs = SuitSplits::pairsIn(suit) & SuitSplits::ranksFrom(lowestPairRank); pairs != 0;
              pairs &= pairs - 1) {
-            const int rank = std::countr_zero(pairs) / SuitSplits::kRankBits;
-            ways[pairColor] = SuitSplits::of(suit - SuitSplits::keyOf(rank, kPairSize));
+            const int rank = std::countr_zero(pairs) / kRankBits;
+            ways[pairColor] = SuitSplits::of(suit - rankCounts(rank, kPairSize));
             if (ways[pairColor].empty()) continue;
             const int kind = GetValue(pairColor, rank);
             *pair = {{runs.take(kind), runs.take(kind)}, kPair};
