@@ -169,7 +169,7 @@ enum Sign : unsigned {
     kConcealed = 1U << 8,
     kOneColor = 1U << 9,
     kHonours = 1U << 10,
-    kNoHonours = 1U << 11,
+    kSimplesOnly = 1U << 11,
     kTwelveCharacters = 1U << 12,
     kEveryWind = 1U << 13,
     kFourWindTriples = 1U << 14,
@@ -180,9 +180,11 @@ enum Sign : unsigned {
     kSeatWindTriple = 1U << 19,
     kEveryRankOfASuit = 1U << 20,
     kMiddlePairs = 1U << 21,
+    kFourAlike = 1U << 22,
+    kNoMiddleRanks = 1U << 23,
 };
 constexpr unsigned kSplitSigns = kConcealed - 1;
-constexpr unsigned kHandSigns = (kMiddlePairs << 1) - kConcealed;
+constexpr unsigned kHandSigns = (kNoMiddleRanks << 1) - kConcealed;
 
 struct SignRow {
     Fan fan;
@@ -193,13 +195,15 @@ constexpr SignRow kSignsNeeded[] = {
     {NineGates, kConcealed | kEveryRankOfASuit},
     {SevenShiftedPairs, kConcealed | kMiddlePairs},
     {MillionStones, kTwelveCharacters},
-    {AllHonours, kHonours},
+    {AllHonours, kHonours | kNoMiddleRanks},
     {TwinDragons, kOneColor},
+    {TerminalsAndHonours, kNoMiddleRanks},
     {FullFlush, kOneColor},
     {UpperFour, kOneColor},
     {LowerFour, kOneColor},
     {HalfFlush, kHonours},
-    {AllSimples, kNoHonours},
+    {AllSimples, kSimplesOnly},
+    {TileHog, kFourAlike},
     {BigFourWinds, kFourWindTriples | kFourPungs},
     {BigThreeDragons, kThreeDragonTriples | kThreePungs},
     {LittleFourWinds, kEveryWind},
@@ -320,21 +324,30 @@ unsigned CPublicJudge::splitSigns(const HURESULT& verdict) const {
            (findWinningChow(verdict, winning) ? kWinningChow : 0U);
 }
 
+// Counted without a branch where the counts of a hand follow no pattern a processor could learn.
 unsigned CPublicJudge::handSigns() const {
     const auto triple = [this](int color, int what) { return tilesOf(color, what) >= kMeldSize; };
     int windsHeld = 0;
     int windTriples = 0;
     int dragonTriples = 0;
     for (int wind = 0; wind < kWindRanks; ++wind) {
-        windsHeld += tilesOf(kWinds, wind) > 0;
-        windTriples += triple(kWinds, wind);
+        windsHeld += tilesOf(kWinds, wind) > 0 ? 1 : 0;
+        windTriples += triple(kWinds, wind) ? 1 : 0;
     }
-    for (int dragon = 0; dragon < kDragonRanks; ++dragon) dragonTriples += triple(kDragons, dragon);
-    const bool honours = hasColor(kWinds) || hasColor(kDragons);
+    for (int dragon = 0; dragon < kDragonRanks; ++dragon) dragonTriples += triple(kDragons, dragon) ? 1 : 0;
+    const bool honours = hasColor(kWinds) | hasColor(kDragons);
     bool everyRank = false;
+    int terminals = 0;
+    int middleRanks = 0;
     for (int suit = 0; suit < kSuitCount; ++suit) {
-        const std::span ranks(fanRelation_.kindCount + GetValue(suit, 0), kSuitRanks);
-        everyRank = everyRank || std::ranges::none_of(ranks, [](int tiles) { return tiles == 0; });
+        const int* ranks = fanRelation_.kindCount + GetValue(suit, 0);
+        int ranksHeld = 0;
+        for (int rank = 0; rank < kSuitRanks; ++rank) ranksHeld += ranks[rank] > 0 ? 1 : 0;
+        everyRank |= ranksHeld == kSuitRanks;
+        terminals += ranks[0] + ranks[kSuitRanks - 1];
+        // As the check of terminals and honours counts them, which is not always the sum of the kinds' counts: a
+        // question's meld that runs past the end of its suit counts kinds of the next suit, but not its colour.
+        middleRanks += tilesBetween(suit, 1, kSuitRanks - 2);
     }
     // Seven shifted pairs in the first suit held cover its ranks five to seven, wherever they start.
     constexpr int kFive = 4;
@@ -344,19 +357,27 @@ unsigned CPublicJudge::handSigns() const {
                                                                  [](int tiles) { return tiles == kPairSize; });
     constexpr int kMillionCharacters = 12;  // nine points a tile at most, and a hundred wanted
     return (isConcealedHand() ? kConcealed : 0U) | (fanRelation_.colorsPresent == 1 ? kOneColor : 0U) |
-           (honours ? kHonours : kNoHonours) |
+           (honours ? kHonours : 0U) | (!honours && terminals == 0 ? kSimplesOnly : 0U) |
            (tilesBetween(kCharacters, 0, kSuitRanks - 1) >= kMillionCharacters ? kTwelveCharacters : 0U) |
            (windsHeld == kWindRanks ? kEveryWind : 0U) | (windTriples == kWindRanks ? kFourWindTriples : 0U) |
            (dragonTriples >= 1 ? kDragonTriple : 0U) | (dragonTriples >= 2 ? kTwoDragonTriples : 0U) |
            (dragonTriples == kDragonRanks ? kThreeDragonTriples : 0U) |
            (triple(kWinds, rankOfId(currentParam_->prevailingWind)) ? kPrevailingWindTriple : 0U) |
            (triple(kWinds, rankOfId(currentParam_->seatWind)) ? kSeatWindTriple : 0U) |
-           (everyRank ? kEveryRankOfASuit : 0U) | (middlePairs ? kMiddlePairs : 0U);
+           (everyRank ? kEveryRankOfASuit : 0U) | (middlePairs ? kMiddlePairs : 0U) |
+           (kindsHeldFourTimes() > 0 ? kFourAlike : 0U) | (middleRanks == 0 ? kNoMiddleRanks : 0U);
 }
 
 void CPublicJudge::planHand(const HURESULT& verdict) {
+    // Every sign is looked at, for which of them a hand lacks follows no pattern.
+    const unsigned lacking = kHandSigns & ~handSigns();
+    PlanSet ruledOut;
+    constexpr int kEnd = static_cast<int>(std::bit_width(kHandSigns));
+    for (int sign = std::countr_zero(kHandSigns); sign < kEnd; ++sign) {
+        ruledOut.addIf(needing_[sign], (lacking >> sign & 1U) != 0);
+    }
     handPlan_ = wholePlan_;
-    forEachSign(kHandSigns & ~handSigns(), [this](int sign) { handPlan_.remove(needing_[sign]); });
+    handPlan_.remove(ruledOut);
     (handPlan_ & byHand_).forEach([&](int entry) {
         PlannedFan& planned = plan_[entry];
         planned.hits = planned.check(*this, verdict);

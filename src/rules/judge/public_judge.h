@@ -223,7 +223,8 @@ private:
         int kinds[rules::kFullHandSize];
         int kindCount = 0;
         int first[rules::kKindCount];
-        int copies[rules::kKindCount];
+        /// Of every kind, none for those not held.
+        int copies[rules::kKindCount] = {};
         int left[rules::kKindCount] = {};
         int suitTiles[rules::kSuitCount] = {};
         rules::SuitSplits::Key suitKeys[rules::kSuitCount] = {};
@@ -259,6 +260,11 @@ private:
         void remove(int entry) { words_[entry / kWordBits] &= ~(std::uint64_t{1} << entry % kWordBits); }
         void remove(const PlanSet& other) {
             for (int word = 0; word < kWords; ++word) words_[word] &= ~other.words_[word];
+        }
+        /// Adds `other` when `yes`, without a branch.
+        void addIf(const PlanSet& other, bool yes) {
+            const std::uint64_t mask = -static_cast<std::uint64_t>(yes);
+            for (int word = 0; word < kWords; ++word) words_[word] |= other.words_[word] & mask;
         }
         PlanSet operator&(const PlanSet& other) const {
             PlanSet both;

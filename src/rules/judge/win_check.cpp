@@ -348,7 +348,6 @@ CPublicJudge::KindRuns::KindRuns(std::span<const STONE> sorted)
         if (kindCount == 0 || kinds[kindCount - 1] != kind) {
             kinds[kindCount++] = kind;
             first[kind] = i;
-            copies[kind] = 0;
         }
         ++copies[kind];
     }
@@ -377,7 +376,6 @@ void CPublicJudge::KindRuns::addKind(int kind) {
     int* const place = std::upper_bound(kinds, end, kind);
     std::copy_backward(place, end, end + 1);
     *place = kind;
-    copies[kind] = 0;
 }
 
 void CPublicJudge::KindRuns::removeFront() {
