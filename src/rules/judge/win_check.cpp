@@ -529,13 +529,19 @@ void CPublicJudge::scoreByKinds(KindRuns& runs, std::span<const STONE> sortedRes
         answer = std::min(answer, countsKnown ? scoreSplitForPoints(verdict) : scorePlanned(verdict));
         points = std::max(points, verdict.totalPoints);
     };
+    // Seven pairs hold the tiles of every split, so the counts and the plan serve both. They are laid out in the
+    // split's verdict, which differs from a blank one only in the melds that the splits write, cleared here, and in the
+    // fan hits that scoring for points leaves unread: a whole verdict set up for them cost as much as its scoring.
     if (runs.tileCount == kFullHandSize && runs.pairs >= kSevenPairs) {
-        HURESULT verdict;
-        startVerdict(*currentParam_, verdict);
-        verdict.winForm = kSevenPairsForm;
-        verdict.groupCount = kFullHandSize;
-        std::ranges::copy(withTile(sortedRest, runs.front).stones, verdict.hand);
-        keep(verdict, false);
+        planSplitsOf(runs, split);
+        counted = true;
+        const int form = std::exchange(split.winForm, kSevenPairsForm);
+        const int groups = std::exchange(split.groupCount, kFullHandSize);
+        std::fill_n(split.groups, kWinningGroups, STONEGROUP{});
+        std::ranges::copy(withTile(sortedRest, runs.front).stones, split.hand);
+        keep(split, true);
+        split.winForm = form;
+        split.groupCount = groups;
     }
     // Every split holds the same tiles, so they are counted once.
     splitByKinds(runs, currentParam_->groupCount, split, [&] {
