@@ -170,7 +170,7 @@ enum Sign : unsigned {
     kOneColor = 1U << 9,
     kHonours = 1U << 10,
     kSimplesOnly = 1U << 11,
-    kTwelveCharacters = 1U << 12,
+    kHundredPoints = 1U << 12,
     kEveryWind = 1U << 13,
     kFourWindTriples = 1U << 14,
     kDragonTriple = 1U << 15,
@@ -182,9 +182,12 @@ enum Sign : unsigned {
     kMiddlePairs = 1U << 21,
     kFourAlike = 1U << 22,
     kNoMiddleRanks = 1U << 23,
+    kFourteenAboveFive = 1U << 24,
+    kFourteenBelowFive = 1U << 25,
+    kGapsAtFourAndSix = 1U << 26,
 };
 constexpr unsigned kSplitSigns = kConcealed - 1;
-constexpr unsigned kHandSigns = (kNoMiddleRanks << 1) - kConcealed;
+constexpr unsigned kHandSigns = (kGapsAtFourAndSix << 1) - kConcealed;
 
 struct SignRow {
     Fan fan;
@@ -194,13 +197,13 @@ struct SignRow {
 constexpr SignRow kSignsNeeded[] = {
     {NineGates, kConcealed | kEveryRankOfASuit},
     {SevenShiftedPairs, kConcealed | kMiddlePairs},
-    {MillionStones, kTwelveCharacters},
+    {MillionStones, kHundredPoints},
     {AllHonours, kHonours | kNoMiddleRanks},
-    {TwinDragons, kOneColor},
+    {TwinDragons, kOneColor | kGapsAtFourAndSix},
     {TerminalsAndHonours, kNoMiddleRanks},
     {FullFlush, kOneColor},
-    {UpperFour, kOneColor},
-    {LowerFour, kOneColor},
+    {UpperFour, kOneColor | kFourteenAboveFive},
+    {LowerFour, kOneColor | kFourteenBelowFive},
     {HalfFlush, kHonours},
     {AllSimples, kSimplesOnly},
     {TileHog, kFourAlike},
@@ -355,13 +358,18 @@ unsigned CPublicJudge::handSigns() const {
     const int* pairRanks = firstSuitHeld();
     const bool middlePairs = pairRanks != nullptr && std::all_of(pairRanks + kFive, pairRanks + kSeven + 1,
                                                                  [](int tiles) { return tiles == kPairSize; });
-    constexpr int kMillionCharacters = 12;  // nine points a tile at most, and a hundred wanted
+    // Twin dragons hold no four and no six of their suit, the only one held.
+    constexpr int kFour = 3;
+    constexpr int kSix = 5;
+    const bool gaps = pairRanks != nullptr && pairRanks[kFour] == 0 && pairRanks[kSix] == 0;
     return (isConcealedHand() ? kConcealed : 0U) | (fanRelation_.colorsPresent == 1 ? kOneColor : 0U) |
            (honours ? kHonours : 0U) | (!honours && terminals == 0 ? kSimplesOnly : 0U) |
-           (tilesBetween(kCharacters, 0, kSuitRanks - 1) >= kMillionCharacters ? kTwelveCharacters : 0U) |
-           (windsHeld == kWindRanks ? kEveryWind : 0U) | (windTriples == kWindRanks ? kFourWindTriples : 0U) |
-           (dragonTriples >= 1 ? kDragonTriple : 0U) | (dragonTriples >= 2 ? kTwoDragonTriples : 0U) |
-           (dragonTriples == kDragonRanks ? kThreeDragonTriples : 0U) |
+           (charactersPoints(fanRelation_.kindCount) >= kMillionPoints ? kHundredPoints : 0U) |
+           (tilesBetween(kCharacters, kSix, kSuitRanks - 1) == kFullHandSize ? kFourteenAboveFive : 0U) |
+           (tilesBetween(kCharacters, 0, kFour) == kFullHandSize ? kFourteenBelowFive : 0U) |
+           (gaps ? kGapsAtFourAndSix : 0U) | (windsHeld == kWindRanks ? kEveryWind : 0U) |
+           (windTriples == kWindRanks ? kFourWindTriples : 0U) | (dragonTriples >= 1 ? kDragonTriple : 0U) |
+           (dragonTriples >= 2 ? kTwoDragonTriples : 0U) | (dragonTriples == kDragonRanks ? kThreeDragonTriples : 0U) |
            (triple(kWinds, rankOfId(currentParam_->prevailingWind)) ? kPrevailingWindTriple : 0U) |
            (triple(kWinds, rankOfId(currentParam_->seatWind)) ? kSeatWindTriple : 0U) |
            (everyRank ? kEveryRankOfASuit : 0U) | (middlePairs ? kMiddlePairs : 0U) |

@@ -297,7 +297,7 @@ private:
     };
     static constexpr int kMaxPlannedFans = 80;
     /// Room for the signs of a split or a hand that a fan's check needs before it can find anything.
-    static constexpr int kSignCount = 24;
+    static constexpr int kSignCount = 32;
 
     /// Whether the melds and flowers, and the stones from `firstSlot` on, are within their ranges.
     static bool inRange(const CHECKPARAM& question, int firstSlot = 0);
