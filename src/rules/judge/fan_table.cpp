@@ -314,6 +314,17 @@ void CPublicJudge::planFans(const HURESULT& verdict) {
         if (kByHand.has(row.fan)) byHand_.add(entry);
         forEachSign(signsNeededBy(row.fan), [&](int sign) { needing_[sign].add(entry); });
     }
+    constexpr int kFirst = std::countr_zero(kHandSigns);
+    static_assert(kFirst + kHandSignTables * kSignsByTable <= kSignCount &&
+                  std::bit_width(kHandSigns) <= kFirst + kHandSignTables * kSignsByTable);
+    for (int table = 0; table < kHandSignTables; ++table) {
+        PlanSet* ruledOut = ruledOutBy_[table];
+        ruledOut[0] = {};
+        for (unsigned lacking = 1; lacking < 1U << kSignsByTable; ++lacking) {
+            ruledOut[lacking] = ruledOut[lacking & (lacking - 1)];
+            ruledOut[lacking].add(needing_[kFirst + table * kSignsByTable + std::countr_zero(lacking)]);
+        }
+    }
 }
 
 unsigned CPublicJudge::splitSigns(const HURESULT& verdict) const {
@@ -377,12 +388,12 @@ unsigned CPublicJudge::handSigns() const {
 }
 
 void CPublicJudge::planHand(const HURESULT& verdict) {
-    // Every sign is looked at, for which of them a hand lacks follows no pattern.
-    const unsigned lacking = kHandSigns & ~handSigns();
+    // Looked up, for which signs a hand lacks follows no pattern that a branch for each could learn.
+    const unsigned lacking = (kHandSigns & ~handSigns()) >> std::countr_zero(kHandSigns);
+    constexpr unsigned kTableRows = (1U << kSignsByTable) - 1;
     PlanSet ruledOut;
-    constexpr int kEnd = static_cast<int>(std::bit_width(kHandSigns));
-    for (int sign = std::countr_zero(kHandSigns); sign < kEnd; ++sign) {
-        ruledOut.addIf(needing_[sign], (lacking >> sign & 1U) != 0);
+    for (int table = 0; table < kHandSignTables; ++table) {
+        ruledOut.add(ruledOutBy_[table][lacking >> (table * kSignsByTable) & kTableRows]);
     }
     handPlan_ = wholePlan_;
     handPlan_.remove(ruledOut);
