@@ -530,8 +530,8 @@ void CPublicJudge::scoreByKinds(KindRuns& runs, std::span<const STONE> sortedRes
         points = std::max(points, verdict.totalPoints);
     };
     // Seven pairs hold the tiles of every split, so the counts and the plan serve both. They are laid out in the
-    // split's verdict, which differs from a blank one only in the melds that the splits write, cleared here, and in the
-    // fan hits that scoring for points leaves unread: a whole verdict set up for them cost as much as its scoring.
+    // split's verdict rather than in a blank one set up for them: it differs from a blank one only in the melds that
+    // the splits write, cleared here, and in the fan hits that scoring for points leaves unread.
     if (runs.tileCount == kFullHandSize && runs.pairs >= kSevenPairs) {
         planSplitsOf(runs, split);
         counted = true;
