@@ -169,8 +169,8 @@ enum Sign : unsigned {
     kConcealed = 1U << 8,
     kOneColor = 1U << 9,
     kHonours = 1U << 10,
-    kNoHonours = 1U << 11,
-    kTwelveCharacters = 1U << 12,
+    kSimplesOnly = 1U << 11,
+    kHundredPoints = 1U << 12,
     kEveryWind = 1U << 13,
     kFourWindTriples = 1U << 14,
     kDragonTriple = 1U << 15,
@@ -180,9 +180,14 @@ enum Sign : unsigned {
     kSeatWindTriple = 1U << 19,
     kEveryRankOfASuit = 1U << 20,
     kMiddlePairs = 1U << 21,
+    kFourAlike = 1U << 22,
+    kNoMiddleRanks = 1U << 23,
+    kFourteenAboveFive = 1U << 24,
+    kFourteenBelowFive = 1U << 25,
+    kGapsAtFourAndSix = 1U << 26,
 };
 constexpr unsigned kSplitSigns = kConcealed - 1;
-constexpr unsigned kHandSigns = (kMiddlePairs << 1) - kConcealed;
+constexpr unsigned kHandSigns = (kGapsAtFourAndSix << 1) - kConcealed;
 
 struct SignRow {
     Fan fan;
@@ -192,14 +197,16 @@ struct SignRow {
 constexpr SignRow kSignsNeeded[] = {
     {NineGates, kConcealed | kEveryRankOfASuit},
     {SevenShiftedPairs, kConcealed | kMiddlePairs},
-    {MillionStones, kTwelveCharacters},
-    {AllHonours, kHonours},
-    {TwinDragons, kOneColor},
+    {MillionStones, kHundredPoints},
+    {AllHonours, kHonours | kNoMiddleRanks},
+    {TwinDragons, kOneColor | kGapsAtFourAndSix},
+    {TerminalsAndHonours, kNoMiddleRanks},
     {FullFlush, kOneColor},
-    {UpperFour, kOneColor},
-    {LowerFour, kOneColor},
+    {UpperFour, kOneColor | kFourteenAboveFive},
+    {LowerFour, kOneColor | kFourteenBelowFive},
     {HalfFlush, kHonours},
-    {AllSimples, kNoHonours},
+    {AllSimples, kSimplesOnly},
+    {TileHog, kFourAlike},
     {BigFourWinds, kFourWindTriples | kFourPungs},
     {BigThreeDragons, kThreeDragonTriples | kThreePungs},
     {LittleFourWinds, kEveryWind},
@@ -307,6 +314,17 @@ void CPublicJudge::planFans(const HURESULT& verdict) {
         if (kByHand.has(row.fan)) byHand_.add(entry);
         forEachSign(signsNeededBy(row.fan), [&](int sign) { needing_[sign].add(entry); });
     }
+    constexpr int kFirst = std::countr_zero(kHandSigns);
+    static_assert(kFirst + kHandSignTables * kSignsByTable <= kSignCount &&
+                  std::bit_width(kHandSigns) <= kFirst + kHandSignTables * kSignsByTable);
+    for (int table = 0; table < kHandSignTables; ++table) {
+        PlanSet* ruledOut = ruledOutBy_[table];
+        ruledOut[0] = {};
+        for (unsigned lacking = 1; lacking < 1U << kSignsByTable; ++lacking) {
+            ruledOut[lacking] = ruledOut[lacking & (lacking - 1)];
+            ruledOut[lacking].add(needing_[kFirst + table * kSignsByTable + std::countr_zero(lacking)]);
+        }
+    }
 }
 
 unsigned CPublicJudge::splitSigns(const HURESULT& verdict) const {
@@ -320,21 +338,30 @@ unsigned CPublicJudge::splitSigns(const HURESULT& verdict) const {
            (findWinningChow(verdict, winning) ? kWinningChow : 0U);
 }
 
+// Counted without a branch where the counts of a hand follow no pattern a processor could learn.
 unsigned CPublicJudge::handSigns() const {
     const auto triple = [this](int color, int what) { return tilesOf(color, what) >= kMeldSize; };
     int windsHeld = 0;
     int windTriples = 0;
     int dragonTriples = 0;
     for (int wind = 0; wind < kWindRanks; ++wind) {
-        windsHeld += tilesOf(kWinds, wind) > 0;
-        windTriples += triple(kWinds, wind);
+        windsHeld += tilesOf(kWinds, wind) > 0 ? 1 : 0;
+        windTriples += triple(kWinds, wind) ? 1 : 0;
     }
-    for (int dragon = 0; dragon < kDragonRanks; ++dragon) dragonTriples += triple(kDragons, dragon);
-    const bool honours = hasColor(kWinds) || hasColor(kDragons);
+    for (int dragon = 0; dragon < kDragonRanks; ++dragon) dragonTriples += triple(kDragons, dragon) ? 1 : 0;
+    const bool honours = hasColor(kWinds) | hasColor(kDragons);
     bool everyRank = false;
+    int terminals = 0;
+    int middleRanks = 0;
     for (int suit = 0; suit < kSuitCount; ++suit) {
-        const std::span ranks(fanRelation_.kindCount + GetValue(suit, 0), kSuitRanks);
-        everyRank = everyRank || std::ranges::none_of(ranks, [](int tiles) { return tiles == 0; });
+        const int* ranks = fanRelation_.kindCount + GetValue(suit, 0);
+        int ranksHeld = 0;
+        for (int rank = 0; rank < kSuitRanks; ++rank) ranksHeld += ranks[rank] > 0 ? 1 : 0;
+        everyRank |= ranksHeld == kSuitRanks;
+        terminals += ranks[0] + ranks[kSuitRanks - 1];
+        // As the check of terminals and honours counts them, which is not always the sum of the kinds' counts: a
+        // question's meld that runs past the end of its suit counts kinds of the next suit, but not its colour.
+        middleRanks += tilesBetween(suit, 1, kSuitRanks - 2);
     }
     // Seven shifted pairs in the first suit held cover its ranks five to seven, wherever they start.
     constexpr int kFive = 4;
@@ -342,21 +369,34 @@ unsigned CPublicJudge::handSigns() const {
     const int* pairRanks = firstSuitHeld();
     const bool middlePairs = pairRanks != nullptr && std::all_of(pairRanks + kFive, pairRanks + kSeven + 1,
                                                                  [](int tiles) { return tiles == kPairSize; });
-    constexpr int kMillionCharacters = 12;  // nine points a tile at most, and a hundred wanted
+    // Twin dragons hold no four and no six of their suit, the only one held.
+    constexpr int kFour = 3;
+    constexpr int kSix = 5;
+    const bool gaps = pairRanks != nullptr && pairRanks[kFour] == 0 && pairRanks[kSix] == 0;
     return (isConcealedHand() ? kConcealed : 0U) | (fanRelation_.colorsPresent == 1 ? kOneColor : 0U) |
-           (honours ? kHonours : kNoHonours) |
-           (tilesBetween(kCharacters, 0, kSuitRanks - 1) >= kMillionCharacters ? kTwelveCharacters : 0U) |
-           (windsHeld == kWindRanks ? kEveryWind : 0U) | (windTriples == kWindRanks ? kFourWindTriples : 0U) |
-           (dragonTriples >= 1 ? kDragonTriple : 0U) | (dragonTriples >= 2 ? kTwoDragonTriples : 0U) |
-           (dragonTriples == kDragonRanks ? kThreeDragonTriples : 0U) |
+           (honours ? kHonours : 0U) | (!honours && terminals == 0 ? kSimplesOnly : 0U) |
+           (charactersPoints(fanRelation_.kindCount) >= kMillionPoints ? kHundredPoints : 0U) |
+           (tilesBetween(kCharacters, kSix, kSuitRanks - 1) == kFullHandSize ? kFourteenAboveFive : 0U) |
+           (tilesBetween(kCharacters, 0, kFour) == kFullHandSize ? kFourteenBelowFive : 0U) |
+           (gaps ? kGapsAtFourAndSix : 0U) | (windsHeld == kWindRanks ? kEveryWind : 0U) |
+           (windTriples == kWindRanks ? kFourWindTriples : 0U) | (dragonTriples >= 1 ? kDragonTriple : 0U) |
+           (dragonTriples >= 2 ? kTwoDragonTriples : 0U) | (dragonTriples == kDragonRanks ? kThreeDragonTriples : 0U) |
            (triple(kWinds, rankOfId(currentParam_->prevailingWind)) ? kPrevailingWindTriple : 0U) |
            (triple(kWinds, rankOfId(currentParam_->seatWind)) ? kSeatWindTriple : 0U) |
-           (everyRank ? kEveryRankOfASuit : 0U) | (middlePairs ? kMiddlePairs : 0U);
+           (everyRank ? kEveryRankOfASuit : 0U) | (middlePairs ? kMiddlePairs : 0U) |
+           (kindsHeldFourTimes() > 0 ? kFourAlike : 0U) | (middleRanks == 0 ? kNoMiddleRanks : 0U);
 }
 
 void CPublicJudge::planHand(const HURESULT& verdict) {
+    // Looked up, for which signs a hand lacks follows no pattern that a branch for each could learn.
+    const unsigned lacking = (kHandSigns & ~handSigns()) >> std::countr_zero(kHandSigns);
+    constexpr unsigned kTableRows = (1U << kSignsByTable) - 1;
+    PlanSet ruledOut;
+    for (int table = 0; table < kHandSignTables; ++table) {
+        ruledOut.add(ruledOutBy_[table][lacking >> (table * kSignsByTable) & kTableRows]);
+    }
     handPlan_ = wholePlan_;
-    forEachSign(kHandSigns & ~handSigns(), [this](int sign) { handPlan_.remove(needing_[sign]); });
+    handPlan_.remove(ruledOut);
     (handPlan_ & byHand_).forEach([&](int entry) {
         PlannedFan& planned = plan_[entry];
         planned.hits = planned.check(*this, verdict);

@@ -136,10 +136,7 @@ int CPublicJudge::CheckXiaoYu5(const HURESULT&) const {
 }
 
 int CPublicJudge::CheckBaiWanShi(const HURESULT&) const {
-    constexpr int kHundred = 100;
-    int sum = 0;
-    for (int rank = 0; rank < kSuitRanks; ++rank) sum += (rank + 1) * tilesOf(kCharacters, rank);
-    return sum >= kHundred;
+    return charactersPoints(fanRelation_.kindCount) >= kMillionPoints;
 }
 
 int CPublicJudge::Check9LianBaoDen(const HURESULT&) const {

@@ -223,7 +223,8 @@ private:
         int kinds[rules::kFullHandSize];
         int kindCount = 0;
         int first[rules::kKindCount];
-        int copies[rules::kKindCount];
+        /// Of every kind, none for those not held.
+        int copies[rules::kKindCount] = {};
         int left[rules::kKindCount] = {};
         int suitTiles[rules::kSuitCount] = {};
         rules::SuitSplits::Key suitKeys[rules::kSuitCount] = {};
@@ -260,6 +261,9 @@ private:
         void remove(const PlanSet& other) {
             for (int word = 0; word < kWords; ++word) words_[word] &= ~other.words_[word];
         }
+        void add(const PlanSet& other) {
+            for (int word = 0; word < kWords; ++word) words_[word] |= other.words_[word];
+        }
         PlanSet operator&(const PlanSet& other) const {
             PlanSet both;
             for (int word = 0; word < kWords; ++word) both.words_[word] = words_[word] & other.words_[word];
@@ -291,7 +295,10 @@ private:
     };
     static constexpr int kMaxPlannedFans = 80;
     /// Room for the signs of a split or a hand that a fan's check needs before it can find anything.
-    static constexpr int kSignCount = 24;
+    static constexpr int kSignCount = 32;
+    /// The signs of a hand are looked up a few at a time, in this many tables of this many signs.
+    static constexpr int kHandSignTables = 4;
+    static constexpr int kSignsByTable = 5;
 
     /// Whether the melds and flowers, and the stones from `firstSlot` on, are within their ranges.
     static bool inRange(const CHECKPARAM& question, int firstSlot = 0);
@@ -396,6 +403,8 @@ private:
     int planned_ = 0;
     /// By sign, the entries of the plan whose checks find nothing without it.
     PlanSet needing_[kSignCount];
+    /// By a few of the hand's signs, from the first, and which of them a hand lacks: the entries that they rule out.
+    PlanSet ruledOutBy_[kHandSignTables][1 << kSignsByTable];
     PlanSet byHand_;
     PlanSet wholePlan_;
     /// The entries left for the splits of the hand planned last.

@@ -85,6 +85,21 @@ int countOf(const std::int32_t (&counts)[N], int value) {
 
 }  // namespace rules
 
+namespace rules {
+
+/// A million stones wants the characters' ranks to add up to a hundred.
+inline constexpr int kMillionPoints = 100;
+
+/// The ranks of the characters counted, from one to nine, added up.
+inline int charactersPoints(const std::int32_t (&kindCount)[kKindCount]) {
+    int sum = 0;
+    for (int rank = 0; rank < kSuitRanks; ++rank)
+        sum += (rank + 1) * kindCount[CPublicJudge::GetValue(kCharacters, rank)];
+    return sum;
+}
+
+}  // namespace rules
+
 inline int CPublicJudge::kindsHeldFourTimes() const {
     return rules::countOf(fanRelation_.kindCount, rules::kCopies);
 }

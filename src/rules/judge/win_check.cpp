@@ -348,7 +348,6 @@ CPublicJudge::KindRuns::KindRuns(std::span<const STONE> sorted)
         if (kindCount == 0 || kinds[kindCount - 1] != kind) {
             kinds[kindCount++] = kind;
             first[kind] = i;
-            copies[kind] = 0;
         }
         ++copies[kind];
     }
@@ -377,7 +376,6 @@ void CPublicJudge::KindRuns::addKind(int kind) {
     int* const place = std::upper_bound(kinds, end, kind);
     std::copy_backward(place, end, end + 1);
     *place = kind;
-    copies[kind] = 0;
 }
 
 void CPublicJudge::KindRuns::removeFront() {
@@ -531,13 +529,19 @@ void CPublicJudge::scoreByKinds(KindRuns& runs, std::span<const STONE> sortedRes
         answer = std::min(answer, countsKnown ? scoreSplitForPoints(verdict) : scorePlanned(verdict));
         points = std::max(points, verdict.totalPoints);
     };
+    // Seven pairs hold the tiles of every split, so the counts and the plan serve both. They are laid out in the
+    // split's verdict rather than in a blank one set up for them: it differs from a blank one only in the melds that
+    // the splits write, cleared here, and in the fan hits that scoring for points leaves unread.
     if (runs.tileCount == kFullHandSize && runs.pairs >= kSevenPairs) {
-        HURESULT verdict;
-        startVerdict(*currentParam_, verdict);
-        verdict.winForm = kSevenPairsForm;
-        verdict.groupCount = kFullHandSize;
-        std::ranges::copy(withTile(sortedRest, runs.front).stones, verdict.hand);
-        keep(verdict, false);
+        planSplitsOf(runs, split);
+        counted = true;
+        const int form = std::exchange(split.winForm, kSevenPairsForm);
+        const int groups = std::exchange(split.groupCount, kFullHandSize);
+        std::fill_n(split.groups, kWinningGroups, STONEGROUP{});
+        std::ranges::copy(withTile(sortedRest, runs.front).stones, split.hand);
+        keep(split, true);
+        split.winForm = form;
+        split.groupCount = groups;
     }
     // Every split holds the same tiles, so they are counted once.
     splitByKinds(runs, currentParam_->groupCount, split, [&] {
