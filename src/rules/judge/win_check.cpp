@@ -257,9 +257,9 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
                 restRuns.emplace(sortedRest);
             } else {
                 if (!restRuns) restRuns.emplace(std::span(sorted, question.stoneCount));
-                if (dropped) restRuns->restoreCopy(dropped->first, dropped->second, sorted);
+                if (dropped) restRuns->restoreCopy(dropped->first, sorted[dropped->second]);
                 dropped.emplace(GetValue(discard), slot);
-                restRuns->dropCopy(dropped->first, dropped->second, rest);
+                restRuns->dropCopy(dropped->first);
             }
         }
         // An entry is only made for a discard that leaves the hand ready.
@@ -341,16 +341,17 @@ bool CPublicJudge::allNatural(const Tiles& tiles) const {
                                             [this](const STONE& stone) { return IsHun(stone); });
 }
 
-CPublicJudge::KindRuns::KindRuns(std::span<const STONE> sorted)
-    : stones(sorted.data()), tileCount(static_cast<int>(sorted.size())) {
-    for (int i = 0; i < tileCount; ++i) {
-        const int kind = GetValue(sorted[i]);
+CPublicJudge::KindRuns::KindRuns(std::span<const STONE> sorted) : tileCount(static_cast<int>(sorted.size())) {
+    std::ranges::fill(at, kNotHeld);
+    int place = 0;
+    for (const STONE& stone : sorted) {
+        const int kind = GetValue(stone);
         if (kindCount == 0 || kinds[kindCount - 1] != kind) {
             kinds[kindCount++] = kind;
-            first[kind] = i;
-            copies[kind] = 0;
+            at[kind] = ++place;
         }
         ++copies[kind];
+        stones[place++] = stone;
     }
     for (const int kind : std::span(kinds, kindCount)) {
         left[kind] = copies[kind];
@@ -366,7 +367,7 @@ CPublicJudge::KindRuns::KindRuns(std::span<const STONE> sorted)
 
 void CPublicJudge::KindRuns::addFront(const STONE& tile) {
     const int kind = GetValue(tile);
-    front = tile;
+    stones[--at[kind]] = tile;
     frontKind = kind;
     if (left[kind] == 0) addKind(kind);
     count(kind, 1);
@@ -381,22 +382,20 @@ void CPublicJudge::KindRuns::addKind(int kind) {
 }
 
 void CPublicJudge::KindRuns::removeFront() {
+    ++at[frontKind];
     count(std::exchange(frontKind, -1), -1);
 }
 
-void CPublicJudge::KindRuns::dropCopy(int kind, int place, const STONE* others) {
-    stones = others;
-    for (const int later : std::span(kinds, kindCount)) first[later] -= first[later] > place ? 1 : 0;
+// The place of a copy left out is free for a tile added of its kind, until the copy is taken back.
+
+void CPublicJudge::KindRuns::dropCopy(int kind) {
+    ++at[kind];
     count(kind, -1);
 }
 
-void CPublicJudge::KindRuns::restoreCopy(int kind, int place, const STONE* all) {
-    stones = all;
-    if (copies[kind] == 0) {
-        addKind(kind);
-        first[kind] = place;
-    }
-    for (const int later : std::span(kinds, kindCount)) first[later] += later != kind && first[later] >= place ? 1 : 0;
+void CPublicJudge::KindRuns::restoreCopy(int kind, const STONE& copy) {
+    stones[--at[kind]] = copy;
+    if (copies[kind] == 0) addKind(kind);
     count(kind, 1);
 }
 
@@ -445,13 +444,23 @@ int CPublicJudge::KindRuns::pairColor() const {
 }
 
 // A chow's kinds rise one by one and a pung's stay, so that neither needs a branch of its own: the table's melds come
-// in no order that a processor could learn.
+// in no order that a processor could learn. The counts left are all read before any is written, so that the three
+// copies of a pung do not wait for each other: the pung's next copy lies one place further on.
 
 void CPublicJudge::KindRuns::takeMelds(int suit, const SuitSplits::Split& split, STONEGROUP* slot) {
     for (const std::uint8_t meld : std::span(split.melds, split.meldCount)) {
         const int kind = GetValue(suit, SuitSplits::rankOf(meld));
         const int rise = SuitSplits::riseOf(meld);
-        *slot-- = {{take(kind), take(kind + rise), take(kind + 2 * rise)}, rise == 0 ? kPung : kChow};
+        const int same = 1 - rise;
+        const int kinds[kMeldSize] = {kind, kind + rise, kind + 2 * rise};
+        int places[kMeldSize];
+        int counts[kMeldSize];
+        for (int i = 0; i < kMeldSize; ++i) {
+            counts[i] = left[kinds[i]];
+            places[i] = at[kinds[i]] + copies[kinds[i]] - counts[i] + i * same;
+        }
+        *slot-- = {{stones[places[0]], stones[places[1]], stones[places[2]]}, rise == 0 ? kPung : kChow};
+        for (int i = 0; i < kMeldSize; ++i) left[kinds[i]] = counts[i] - 1 - i * same;
     }
 }
 
@@ -459,8 +468,26 @@ void CPublicJudge::KindRuns::putBack(int suit, const SuitSplits::Split& split) {
     for (const std::uint8_t meld : std::span(split.melds, split.meldCount)) {
         const int kind = GetValue(suit, SuitSplits::rankOf(meld));
         const int rise = SuitSplits::riseOf(meld);
-        for (int i = 0; i < kMeldSize; ++i) ++left[kind + i * rise];
+        const int same = 1 - rise;
+        const int kinds[kMeldSize] = {kind, kind + rise, kind + 2 * rise};
+        int counts[kMeldSize];
+        for (int i = 0; i < kMeldSize; ++i) counts[i] = left[kinds[i]];
+        for (int i = 0; i < kMeldSize; ++i) left[kinds[i]] = counts[i] + 1 + i * same;
     }
+}
+
+/// An honour is held four times at the most, and the tile waited for may be a fifth: one pung, which is taken, or
+/// none, which writes to a spare group, without a branch.
+STONEGROUP* CPublicJudge::KindRuns::takePungs(int kind, STONEGROUP* slot) {
+    STONEGROUP spare;
+    const int count = left[kind];
+    const bool pung = count >= kMeldSize;
+    const int place = at[kind] + copies[kind] - count;
+    *(pung ? slot : &spare) = {{stones[place], stones[place + 1], stones[place + 2]}, kPung};
+    left[kind] = pung ? count - kMeldSize : count;
+    slot -= pung ? 1 : 0;
+    while (left[kind] >= kMeldSize) *slot-- = {{take(kind), take(kind), take(kind)}, kPung};
+    return slot;
 }
 
 /// Melds never mix colours and honours make pungs only, so the tree makes the melds of one suit after those of the
@@ -490,16 +517,11 @@ void CPublicJudge::splitByKinds(KindRuns& runs, int exposed, HURESULT& trial, Le
             runs.putBack(suit, way);
         }
     };
-    const std::span kinds(runs.kinds, runs.kindCount);
-    const std::span honours(std::ranges::find_if(kinds, [](int kind) { return !isSuit(kKindTable[kind].color); }),
-                            kinds.end());
     // The honours' pungs take what the pair leaves of its kind.
+    constexpr int kFirstHonour = GetValue(kWinds, 0);
     const bool honourPair = !isSuit(pairColor);
     if (honourPair) *pair = {{runs.take(runs.looseHonour), runs.take(runs.looseHonour)}, kPair};
-    for (const int honour : honours) {
-        while (runs.left[honour] >= kMeldSize)
-            *next-- = {{runs.take(honour), runs.take(honour), runs.take(honour)}, kPung};
-    }
+    for (int honour = kFirstHonour; honour < kKindCount; ++honour) next = runs.takePungs(honour, next);
     if (honourPair) {
         splitSuits(splitSuits, 0);
     } else {
@@ -519,7 +541,7 @@ void CPublicJudge::splitByKinds(KindRuns& runs, int exposed, HURESULT& trial, Le
             runs.left[kind] += kPairSize;
         }
     }
-    for (const int honour : honours) runs.left[honour] = runs.copies[honour];
+    for (int honour = kFirstHonour; honour < kKindCount; ++honour) runs.left[honour] = runs.copies[honour];
 }
 
 /// Judges a hand of natural tiles as judgeHand would, for the answer and the points only.
@@ -536,7 +558,7 @@ void CPublicJudge::scoreByKinds(KindRuns& runs, std::span<const STONE> sortedRes
         startVerdict(*currentParam_, verdict);
         verdict.winForm = kSevenPairsForm;
         verdict.groupCount = kFullHandSize;
-        std::ranges::copy(withTile(sortedRest, runs.front).stones, verdict.hand);
+        std::ranges::copy(withTile(sortedRest, wait.tile).stones, verdict.hand);
         keep(verdict, false);
     }
     // Every split holds the same tiles, so they are counted once.
