@@ -226,7 +226,8 @@ private:
         int frontKind = -1;
         int kinds[rules::kFullHandSize];
         int kindCount = 0;
-        int copies[rules::kKindCount] = {};
+        /// Of the honours and of the kinds held.
+        int copies[rules::kKindCount];
         int left[rules::kKindCount] = {};
         int suitTiles[rules::kSuitCount] = {};
         rules::SuitSplits::Key suitKeys[rules::kSuitCount] = {};

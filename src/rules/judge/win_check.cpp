@@ -341,26 +341,34 @@ bool CPublicJudge::allNatural(const Tiles& tiles) const {
                                             [this](const STONE& stone) { return IsHun(stone); });
 }
 
+/// Without a branch for each tile: whether a tile begins a new kind, and whether it is of a suit, follow no pattern,
+/// so both are counted as numbers.
 CPublicJudge::KindRuns::KindRuns(std::span<const STONE> sorted) : tileCount(static_cast<int>(sorted.size())) {
     std::ranges::fill(at, kNotHeld);
+    std::fill(copies + GetValue(kWinds, 0), copies + kKindCount, 0);
+    constexpr int kDragonShift = GetValue(kDragons, 0) - kDragons * kSuitRanks;
     int place = 0;
+    int run = 0;
+    int previous = -1;
     for (const STONE& stone : sorted) {
-        const int kind = GetValue(stone);
-        if (kindCount == 0 || kinds[kindCount - 1] != kind) {
-            kinds[kindCount++] = kind;
-            at[kind] = ++place;
-        }
-        ++copies[kind];
-        stones[place++] = stone;
-    }
-    for (const int kind : std::span(kinds, kindCount)) {
-        left[kind] = copies[kind];
-        pairs += pairsIn(copies[kind]);
-        const int color = kKindTable[kind].color;
-        if (!isSuit(color)) continue;
-        suitTiles[color] += copies[kind];
-        suitKeys[color] += rankCounts(kKindTable[kind].what, copies[kind]);
-        suitRanks[color] += kKindTable[kind].what * copies[kind];
+        const int kind = stone.color * kSuitRanks + stone.what + kDragonShift * (stone.color == kDragons);
+        const int fresh = kind != previous;
+        previous = kind;
+        run = (run & (fresh - 1)) + 1;
+        // Each kind's copies come after a free place.
+        place += fresh;
+        stones[place] = stone;
+        at[kind] = place++ - run + 1;
+        copies[kind] = run;
+        left[kind] = run;
+        kinds[kindCount] = kind;
+        kindCount += fresh;
+        pairs += pairsIn(run) - pairsIn(run - 1);
+        const int suited = isSuit(stone.color);
+        const int suit = stone.color * suited;
+        suitTiles[suit] += suited;
+        suitKeys[suit] += rankCounts(stone.what, suited);
+        suitRanks[suit] += stone.what * suited;
     }
     countHonours();
 }
@@ -423,9 +431,9 @@ void CPublicJudge::KindRuns::count(int kind, int more) {
 void CPublicJudge::KindRuns::countHonours() {
     looseHonours = 0;
     for (const int kind : std::span(kinds, kindCount)) {
-        if (isSuit(kKindTable[kind].color) || copies[kind] % kMeldSize == 0) continue;
-        ++looseHonours;
-        looseHonour = kind;
+        const bool loose = !isSuit(kKindTable[kind].color) && copies[kind] % kMeldSize != 0;
+        looseHonours += loose ? 1 : 0;
+        looseHonour = loose ? kind : looseHonour;
     }
 }
 
