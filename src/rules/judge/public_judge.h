@@ -313,7 +313,11 @@ private:
     int fillWildLeaf(int exposed, HURESULT& trial, HURESULT& best);
     /// With `countsKnown`, the hand of the trial is planned.
     int keepIfBetter(HURESULT& trial, HURESULT& best, bool countsKnown = false);
-    std::span<Wait> possibleWaits(const std::array<std::uint16_t, rules::kColorCount>& completing, Wait* storage) const;
+    /// The kinds of the set that the ranks name, in order, of those with a bit in `tame`.
+    static std::span<Wait> possibleWaits(const std::array<std::uint16_t, rules::kColorCount>& completing, unsigned tame,
+                                         Wait* storage);
+    /// A bit for each kind of the set, in that order, that is not wild.
+    unsigned tameWaits() const;
     static Tiles withTile(std::span<const STONE> sorted, const STONE& tile);
     /// `sortedRest` holds the other tiles in order, or nothing when one is wild.
     /// With `split`, the tiles are all natural and the wait is judged by kinds in that verdict.

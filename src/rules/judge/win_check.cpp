@@ -1,7 +1,9 @@
 // Finding the best split of a hand, and the tiles that a hand is waiting for.
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -15,6 +17,16 @@ using namespace rules;
 namespace {
 
 constexpr int kSevenPairs = kFullHandSize / 2;
+/// The colours of the two-player set, the only ones that a ready hand is tried with, and their kinds in that order.
+constexpr std::array kTriedColors = {kCharacters, kWinds, kDragons};
+constexpr auto kTriedKinds = [] {
+    std::array<int, kSuitRanks + kWindRanks + kDragonRanks> kinds{};
+    int i = 0;
+    for (const int color : kTriedColors) {
+        for (int what = 0; what < ranksOf(color); ++what) kinds[i++] = CPublicJudge::GetValue(color, what);
+    }
+    return kinds;
+}();
 /// What may complete a hand that holds a wild tile.
 constexpr HandShape::Ranks kEveryRank = [] {
     HandShape::Ranks ranks{};
@@ -214,6 +226,7 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
 
     int answer = kIncomplete;
     Wait storage[kKindCount];
+    const unsigned tame = tameWaits();
     std::span<Wait> waits;
     const STONE first = question.stones[0];
     const bool anyWild = holdsWild(stonesOf(question));
@@ -242,7 +255,7 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
             waits = possibleWaits(!natural   ? kEveryRank
                                   : oneShort ? shape.completingRanks()
                                              : shape.completingRanksWithout(discard),
-                                  storage);
+                                  tame, storage);
             if (!waits.empty()) {
                 std::copy(sorted + slot + 1, sorted + question.stoneCount, std::copy(sorted, sorted + slot, rest));
             }
@@ -283,17 +296,24 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
 }
 
 /// The kinds of the two-player set among the ranks that may complete the tiles held.
-std::span<CPublicJudge::Wait> CPublicJudge::possibleWaits(const HandShape::Ranks& completing, Wait* storage) const {
-    Wait* end = storage;
-    for (int color : {kCharacters, kWinds, kDragons}) {
-        const unsigned every = (1U << ranksOf(color)) - 1;
-        // Rank by rank from the lowest, one set bit at a time.
-        for (unsigned ranks = completing[color] & every; ranks != 0; ranks &= ranks - 1) {
-            const STONE& kind = kKindTable[GetValue(color, std::countr_zero(ranks))];
-            if (!IsHun(kind)) *end++ = {kind, Wait::kUntried};
-        }
+/// One loop over the kinds of every colour tried, from the lowest.
+std::span<CPublicJudge::Wait> CPublicJudge::possibleWaits(const HandShape::Ranks& completing, unsigned tame,
+                                                          Wait* storage) {
+    unsigned kinds = 0;
+    for (int color = 0, from = 0; color < std::ssize(kTriedColors); from += ranksOf(kTriedColors[color++])) {
+        const int tried = kTriedColors[color];
+        kinds |= (completing[tried] & ((1U << ranksOf(tried)) - 1)) << from;
     }
+    Wait* end = storage;
+    for (kinds &= tame; kinds != 0; kinds &= kinds - 1)
+        *end++ = {kKindTable[kTriedKinds[std::countr_zero(kinds)]], Wait::kUntried};
     return {storage, end};
+}
+
+unsigned CPublicJudge::tameWaits() const {
+    unsigned tame = 0;
+    for (int i = 0; i < std::ssize(kTriedKinds); ++i) tame |= IsHun(kKindTable[kTriedKinds[i]]) ? 0 : 1U << i;
+    return tame;
 }
 
 /// Without wild tiles, Sort puts the tile in slot 0 before the others of its kind, since it looks for the greatest
