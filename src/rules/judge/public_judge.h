@@ -226,7 +226,7 @@ private:
         int frontKind = -1;
         int kinds[rules::kFullHandSize];
         int kindCount = 0;
-        /// Of the honours and of the kinds held.
+        /// Of the kinds held.
         int copies[rules::kKindCount];
         int left[rules::kKindCount] = {};
         int suitTiles[rules::kSuitCount] = {};
@@ -238,12 +238,15 @@ private:
         int looseHonour = 0;
         /// As seven pairs count them: four copies are two pairs, and more are none.
         int pairs = 0;
+        /// The honours held, a bit each from the east wind.
+        unsigned honoursHeld = 0;
 
     private:
         static int pairsIn(int copies) { return copies <= rules::kCopies ? copies / rules::kPairSize : 0; }
         void addKind(int kind);
         void count(int kind, int more);
         void countHonours();
+        void noteHonour(int kind);
     };
 
     /// A fan to look for in each split of a question, and its hits when they do not depend on the split.

@@ -17,6 +17,7 @@ using namespace rules;
 namespace {
 
 constexpr int kSevenPairs = kFullHandSize / 2;
+constexpr int kFirstHonour = CPublicJudge::GetValue(kWinds, 0);
 /// The colours of the two-player set, the only ones that a ready hand is tried with, and their kinds in that order.
 constexpr std::array kTriedColors = {kCharacters, kWinds, kDragons};
 constexpr auto kTriedKinds = [] {
@@ -365,7 +366,6 @@ bool CPublicJudge::allNatural(const Tiles& tiles) const {
 /// so both are counted as numbers.
 CPublicJudge::KindRuns::KindRuns(std::span<const STONE> sorted) : tileCount(static_cast<int>(sorted.size())) {
     std::ranges::fill(at, kNotHeld);
-    std::fill(copies + GetValue(kWinds, 0), copies + kKindCount, 0);
     constexpr int kDragonShift = GetValue(kDragons, 0) - kDragons * kSuitRanks;
     int place = 0;
     int run = 0;
@@ -389,6 +389,7 @@ CPublicJudge::KindRuns::KindRuns(std::span<const STONE> sorted) : tileCount(stat
         suitTiles[suit] += suited;
         suitKeys[suit] += rankCounts(stone.what, suited);
         suitRanks[suit] += stone.what * suited;
+        honoursHeld |= kind >= kFirstHonour ? 1U << (kind - kFirstHonour) : 0;
     }
     countHonours();
 }
@@ -399,6 +400,7 @@ void CPublicJudge::KindRuns::addFront(const STONE& tile) {
     frontKind = kind;
     if (left[kind] == 0) addKind(kind);
     count(kind, 1);
+    noteHonour(kind);
 }
 
 void CPublicJudge::KindRuns::addKind(int kind) {
@@ -410,8 +412,10 @@ void CPublicJudge::KindRuns::addKind(int kind) {
 }
 
 void CPublicJudge::KindRuns::removeFront() {
-    ++at[frontKind];
-    count(std::exchange(frontKind, -1), -1);
+    const int kind = std::exchange(frontKind, -1);
+    ++at[kind];
+    count(kind, -1);
+    noteHonour(kind);
 }
 
 // The place of a copy left out is free for a tile added of its kind, until the copy is taken back.
@@ -419,12 +423,19 @@ void CPublicJudge::KindRuns::removeFront() {
 void CPublicJudge::KindRuns::dropCopy(int kind) {
     ++at[kind];
     count(kind, -1);
+    noteHonour(kind);
 }
 
 void CPublicJudge::KindRuns::restoreCopy(int kind, const STONE& copy) {
     stones[--at[kind]] = copy;
     if (copies[kind] == 0) addKind(kind);
     count(kind, 1);
+    noteHonour(kind);
+}
+
+void CPublicJudge::KindRuns::noteHonour(int kind) {
+    const unsigned honour = kind >= kFirstHonour ? 1U << (kind - kFirstHonour) : 0;
+    honoursHeld = copies[kind] > 0 ? honoursHeld | honour : honoursHeld & ~honour;
 }
 
 void CPublicJudge::KindRuns::count(int kind, int more) {
@@ -546,10 +557,10 @@ void CPublicJudge::splitByKinds(KindRuns& runs, int exposed, HURESULT& trial, Le
         }
     };
     // The honours' pungs take what the pair leaves of its kind.
-    constexpr int kFirstHonour = GetValue(kWinds, 0);
     const bool honourPair = !isSuit(pairColor);
     if (honourPair) *pair = {{runs.take(runs.looseHonour), runs.take(runs.looseHonour)}, kPair};
-    for (int honour = kFirstHonour; honour < kKindCount; ++honour) next = runs.takePungs(honour, next);
+    for (unsigned held = runs.honoursHeld; held != 0; held &= held - 1)
+        next = runs.takePungs(kFirstHonour + std::countr_zero(held), next);
     if (honourPair) {
         splitSuits(splitSuits, 0);
     } else {
@@ -569,7 +580,10 @@ void CPublicJudge::splitByKinds(KindRuns& runs, int exposed, HURESULT& trial, Le
             runs.left[kind] += kPairSize;
         }
     }
-    for (int honour = kFirstHonour; honour < kKindCount; ++honour) runs.left[honour] = runs.copies[honour];
+    for (unsigned held = runs.honoursHeld; held != 0; held &= held - 1) {
+        const int honour = kFirstHonour + std::countr_zero(held);
+        runs.left[honour] = runs.copies[honour];
+    }
 }
 
 /// Judges a hand of natural tiles as judgeHand would, for the answer and the points only.
