@@ -5,6 +5,7 @@
 #include <bit>
 #include <iterator>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "rules/judge/hand_shape.h"
@@ -545,16 +546,23 @@ void CPublicJudge::splitByKinds(KindRuns& runs, int exposed, HURESULT& trial, Le
         next -= (runs.suitTiles[suit] - (suit == pairColor ? kPairSize : 0)) / kMeldSize;
         if (suit != pairColor && (ways[suit] = SuitSplits::of(runs.suitKeys[suit])).empty()) return;
     }
-    const auto splitSuits = [&](const auto& self, int suit) -> void {
-        if (suit == kSuitCount) {
-            leaf();
-            return;
+    // A suit without tiles splits one way, into nothing, so the suits after the last one held are passed over. The
+    // suits' loops nest as three loops of their own rather than as a recursion through one.
+    const int suitsHeld = runs.suitTiles[kThirdSuit] != 0    ? kSuitCount
+                          : runs.suitTiles[kSecondSuit] != 0 ? kSecondSuit + 1
+                                                             : kCharacters + 1;
+    const auto splitSuits = [&]<int Suit>(const auto& self, std::integral_constant<int, Suit>) -> void {
+        if constexpr (Suit < kSuitCount) {
+            if (Suit != suitsHeld) {
+                for (const SuitSplits::Split& way : ways[Suit]) {
+                    runs.takeMelds(Suit, way, firstMeld[Suit]);
+                    self(self, std::integral_constant<int, Suit + 1>{});
+                    runs.putBack(Suit, way);
+                }
+                return;
+            }
         }
-        for (const SuitSplits::Split& way : ways[suit]) {
-            runs.takeMelds(suit, way, firstMeld[suit]);
-            self(self, suit + 1);
-            runs.putBack(suit, way);
-        }
+        leaf();
     };
     // The honours' pungs take what the pair leaves of its kind.
     const bool honourPair = !isSuit(pairColor);
@@ -562,7 +570,7 @@ void CPublicJudge::splitByKinds(KindRuns& runs, int exposed, HURESULT& trial, Le
     for (unsigned held = runs.honoursHeld; held != 0; held &= held - 1)
         next = runs.takePungs(kFirstHonour + std::countr_zero(held), next);
     if (honourPair) {
-        splitSuits(splitSuits, 0);
+        splitSuits(splitSuits, std::integral_constant<int, kCharacters>{});
     } else {
         // A chow's ranks and a pung's add up to a multiple of three, so twice the pair's rank is the suit's sum of
         // ranks (mod 3), and doubling both (4 = 1 mod 3) gives the pair's rank as twice that sum: only every third rank
@@ -576,7 +584,7 @@ void CPublicJudge::splitByKinds(KindRuns& runs, int exposed, HURESULT& trial, Le
             if (ways[pairColor].empty()) continue;
             const int kind = GetValue(pairColor, rank);
             *pair = {{runs.take(kind), runs.take(kind)}, kPair};
-            splitSuits(splitSuits, 0);
+            splitSuits(splitSuits, std::integral_constant<int, kCharacters>{});
             runs.left[kind] += kPairSize;
         }
     }
