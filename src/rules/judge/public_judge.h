@@ -190,39 +190,42 @@ private:
         int points;
     };
 
-    /// A sorted hand of natural tiles by kind: where each kind's copies begin, how many there are, and how many a
-    /// split has left.
+    /// A sorted hand of natural tiles by kind: each kind's copies in order, how many there are, and how many a split
+    /// has left.
     struct KindRuns {
         explicit KindRuns(std::span<const STONE> sorted);
         /// Adds a tile that sorts before the others of its kind, until removeFront takes it back.
         void addFront(const STONE& tile);
         void removeFront();
-        /// Leaves out the copy of that kind in that place of the stones, which `others` holds in order without it.
-        void dropCopy(int kind, int place, const STONE* others);
-        /// Takes back the copy that dropCopy left out, from `all` the stones.
-        void restoreCopy(int kind, int place, const STONE* all);
+        /// Leaves out the first copy of that kind.
+        void dropCopy(int kind);
+        /// Takes back the copy that dropCopy left out.
+        void restoreCopy(int kind, const STONE& copy);
         /// The first copy left.
-        STONE take(int kind) {
-            const int taken = copies[kind] - left[kind]--;
-            if (kind != frontKind) return stones[first[kind] + taken];
-            return taken == 0 ? front : stones[first[kind] + taken - 1];
-        }
+        STONE take(int kind) { return stones[at[kind] + copies[kind] - left[kind]--]; }
         /// The colour whose tiles hold the pair, as far as the counts tell, or kNoPair.
         int pairColor() const;
         /// Takes the melds of a split of the suit, the first into `slot` and each next one into the slot below.
         void takeMelds(int suit, const rules::SuitSplits::Split& split, STONEGROUP* slot);
         void putBack(int suit, const rules::SuitSplits::Split& split);
+        /// Takes the pungs of an honour, the first into `slot` and each next one into the slot below, and answers the
+        /// slot below them.
+        STONEGROUP* takePungs(int kind, STONEGROUP* slot);
 
         static constexpr int kNoPair = -1;
 
-        const STONE* stones;
+        /// Where the copies of a kind that the hand does not hold begin: after a place for the tile added.
+        static constexpr int kNotHeld = 2 * rules::kFullHandSize + 2;
+
+        /// Each kind's copies, after a free place that the tile added takes. Room is left behind the last place so
+        /// that three stones may be read from any kind's first copy left.
+        STONE stones[kNotHeld + rules::kMeldSize];
+        /// Where in `stones` each kind's copies begin.
+        int at[rules::kKindCount];
         int tileCount;
-        /// The tile added, which is taken before the copies of its kind in `stones`.
-        STONE front{};
         int frontKind = -1;
         int kinds[rules::kFullHandSize];
         int kindCount = 0;
-        int first[rules::kKindCount];
         /// Of every kind, none for those not held.
         int copies[rules::kKindCount] = {};
         int left[rules::kKindCount] = {};
@@ -235,12 +238,15 @@ private:
         int looseHonour = 0;
         /// As seven pairs count them: four copies are two pairs, and more are none.
         int pairs = 0;
+        /// The honours held, a bit each from the east wind.
+        unsigned honoursHeld = 0;
 
     private:
         static int pairsIn(int copies) { return copies <= rules::kCopies ? copies / rules::kPairSize : 0; }
         void addKind(int kind);
         void count(int kind, int more);
         void countHonours();
+        void noteHonour(int kind);
     };
 
     /// A fan to look for in each split of a question, and its hits when they do not depend on the split.
@@ -316,7 +322,11 @@ private:
     int fillWildLeaf(int exposed, HURESULT& trial, HURESULT& best);
     /// With `countsKnown`, the hand of the trial is planned.
     int keepIfBetter(HURESULT& trial, HURESULT& best, bool countsKnown = false);
-    std::span<Wait> possibleWaits(const std::array<std::uint16_t, rules::kColorCount>& completing, Wait* storage) const;
+    /// The kinds of the set that the ranks name, in order, of those with a bit in `tame`.
+    static std::span<Wait> possibleWaits(const std::array<std::uint16_t, rules::kColorCount>& completing, unsigned tame,
+                                         Wait* storage);
+    /// A bit for each kind of the set, in that order, that is not wild.
+    unsigned tameWaits() const;
     static Tiles withTile(std::span<const STONE> sorted, const STONE& tile);
     /// `sortedRest` holds the other tiles in order, or nothing when one is wild.
     /// With `split`, the tiles are all natural and the wait is judged by kinds in that verdict.
