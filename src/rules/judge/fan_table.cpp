@@ -258,6 +258,64 @@ void forEachRule(auto visit) {
 
 }  // namespace
 
+/// One pass over the groups, without a branch for each: where the winning tile lies follows no pattern. It finds the
+/// tile where GetTileInfo does, and counts the pungs as concealedPungs does.
+void CPublicJudge::findSplitFacts(const HURESULT& verdict) {
+    constexpr int kPlaces = kMeldSize;
+    const int winning = winningId();
+    const bool selfDrawn = asked(kSelfDrawn);
+    const int concealedFrom = std::clamp(currentParam_->groupCount, 0, kWinningGroups);
+    unsigned places = 0;  // a bit for each place that holds the winning tile, kPlaces to a group
+    int pungs = currentParam_->concealedKongCount;
+    for (int index = 0; index < kWinningGroups; ++index) {
+        const STONEGROUP& group = verdict.groups[index];
+        const unsigned held = (group.stones[0].id == winning ? 1U : 0U) | (group.stones[1].id == winning ? 2U : 0U) |
+                              (group.stones[2].id == winning ? 4U : 0U);
+        places |= (group.type == kPair ? held & 3U : held) << (kPlaces * index);
+        pungs += (index >= concealedFrom) & (group.type == kPung) & (selfDrawn | (held == 0)) ? 1 : 0;
+    }
+    splitFacts_.concealedPungs = pungs;
+    splitFacts_.winningChow = false;
+    if (places == 0 || asked(kHeavenlyHand)) return;
+    const int place = std::countr_zero(places);
+    const STONEGROUP& group = verdict.groups[place / kPlaces];
+    const STONE& tile = group.stones[place % kPlaces];
+    splitFacts_.winning = {place / kPlaces, place % kPlaces, tile.color, tile.what};
+    splitFacts_.winningChow = group.type == kChow;
+}
+
+template <>
+int CPublicJudge::fromSplitFacts<ThreeConcealedPungs>(const CPublicJudge& judge, const HURESULT&) {
+    return judge.splitFacts_.concealedPungs >= 3;
+}
+
+template <>
+int CPublicJudge::fromSplitFacts<TwoConcealedPungs>(const CPublicJudge& judge, const HURESULT&) {
+    return judge.splitFacts_.concealedPungs == 2;
+}
+
+template <>
+int CPublicJudge::fromSplitFacts<EdgeWait>(const CPublicJudge& judge, const HURESULT& verdict) {
+    return judge.splitFacts_.winningChow ? judge.edgeWaitAt(verdict, judge.splitFacts_.winning) : 0;
+}
+
+template <>
+int CPublicJudge::fromSplitFacts<ClosedWait>(const CPublicJudge& judge, const HURESULT& verdict) {
+    return judge.splitFacts_.winningChow ? judge.closedWaitAt(verdict, judge.splitFacts_.winning) : 0;
+}
+
+CPublicJudge::SplitCheck* CPublicJudge::bySplitFacts(Fan fan) {
+    // The fans whose checks look for the winning tile or count the concealed pungs: each split finds those once.
+    constexpr std::pair<Fan, SplitCheck*> kBySplitFacts[] = {
+        {ThreeConcealedPungs, &fromSplitFacts<ThreeConcealedPungs>},
+        {TwoConcealedPungs, &fromSplitFacts<TwoConcealedPungs>},
+        {EdgeWait, &fromSplitFacts<EdgeWait>},
+        {ClosedWait, &fromSplitFacts<ClosedWait>},
+    };
+    const auto* found = std::ranges::find(kBySplitFacts, fan, &std::pair<Fan, SplitCheck*>::first);
+    return found == std::end(kBySplitFacts) ? nullptr : found->second;
+}
+
 int CPublicJudge::Init() {
     std::ranges::fill(fanTable, FanEntry{});
     forEachRule([this](const FanRule& rule) { fanTable[entryOf(rule.fan)] = {0, rule.check, rule.parse}; });
@@ -302,7 +360,9 @@ void CPublicJudge::planFans(const HURESULT& verdict) {
         FanSet closes = row.excludes;
         closes.add(row.scoredAs);
         const int entry = planned_++;
-        plan_[entry] = {kRowChecks[index], row.needs, closes, entryOf(row.scoredAs), hits};
+        SplitCheck* const fromFacts = bySplitFacts(row.fan);
+        plan_[entry] = {fromFacts != nullptr ? fromFacts : kRowChecks[index], row.needs, closes, entryOf(row.scoredAs),
+                        hits};
         wholePlan_.add(entry);
         if (kByHand.has(row.fan)) byHand_.add(entry);
         forEachSign(signsNeededBy(row.fan), [&](int sign) { needing_[sign].add(entry); });
@@ -312,12 +372,10 @@ void CPublicJudge::planFans(const HURESULT& verdict) {
 unsigned CPublicJudge::splitSigns(const HURESULT& verdict) const {
     constexpr int kMelds = kWinningGroups - 1;
     const tagGroupsRelation& melds = groupRelation_;
-    tagTileInfo winning;
     return (melds.chowCount >= 2 ? kTwoChows : 0U) | (melds.chowCount >= 3 ? kThreeChows : 0U) |
            (melds.chowCount >= kMelds ? kFourChows : 0U) | (melds.pungCount >= 1 ? kOnePung : 0U) |
            (melds.pungCount >= 3 ? kThreePungs : 0U) | (melds.pungCount >= kMelds ? kFourPungs : 0U) |
-           (verdict.winForm == kSevenPairsForm ? kLaidOutInPairs : 0U) |
-           (findWinningChow(verdict, winning) ? kWinningChow : 0U);
+           (verdict.winForm == kSevenPairsForm ? kLaidOutInPairs : 0U) | (splitFacts_.winningChow ? kWinningChow : 0U);
 }
 
 unsigned CPublicJudge::handSigns() const {
@@ -393,6 +451,7 @@ int CPublicJudge::scoreSplitForPoints(HURESULT& verdict) {
 
 int CPublicJudge::scoreCounted(HURESULT& verdict) {
     verdict.totalPoints = 0;
+    findSplitFacts(verdict);
     PlanSet looked = handPlan_;
     forEachSign(kSplitSigns & ~splitSigns(verdict), [&](int sign) { looked.remove(needing_[sign]); });
     FanSet closed;

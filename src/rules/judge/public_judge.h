@@ -345,6 +345,22 @@ private:
     bool asked(rules::WinFlag flag) const { return (currentParam_->winFlags & flag) != 0; }
     int winningId() const { return currentParam_->stones[0].id; }
     bool findWinningChow(const HURESULT& verdict, tagTileInfo& place) const;
+    /// The wait fans once the winning tile is known to lie in a chow, there.
+    int edgeWaitAt(const HURESULT& verdict, const tagTileInfo& place) const;
+    int closedWaitAt(const HURESULT& verdict, const tagTileInfo& place) const;
+
+    /// What several fans ask of the split being scored, found once for them all.
+    struct SplitFacts {
+        bool winningChow;
+        tagTileInfo winning;  ///< Where the winning chow holds the winning tile.
+        int concealedPungs;
+    };
+    void findSplitFacts(const HURESULT& verdict);
+    /// The hits of a fan as its check would answer them, from the facts of the split being scored.
+    template <rules::Fan>
+    static int fromSplitFacts(const CPublicJudge& judge, const HURESULT& verdict);
+    /// The fromSplitFacts of a fan that has one, else null.
+    static SplitCheck* bySplitFacts(rules::Fan fan);
 
     /// Settles the fans that all splits of the verdict's question share, so that each split looks for the others only.
     void planFans(const HURESULT& verdict);
@@ -392,6 +408,7 @@ private:
     tagStonesRelation handRelation_{};
     tagStonesRelation fanRelation_{};
     tagGroupsRelation groupRelation_{};
+    SplitFacts splitFacts_{};
     PlannedFan plan_[kMaxPlannedFans];
     int planned_ = 0;
     /// By sign, the entries of the plan whose checks find nothing without it.
