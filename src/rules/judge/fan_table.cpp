@@ -337,6 +337,7 @@ int CPublicJudge::EnumerateFans(HURESULT& verdict) {
 
 void CPublicJudge::planFans(const HURESULT& verdict) {
     static_assert(std::size(kFanRules) <= kMaxPlannedFans && std::bit_width(kHandSigns) <= kSignCount);
+    static_assert(std::bit_width(kSplitSigns) == kSplitSignCount);
     const CHECKPARAM& question = *currentParam_;
     Circumstances now{verdict.winFlags,
                       question.winFlags,
@@ -366,6 +367,11 @@ void CPublicJudge::planFans(const HURESULT& verdict) {
         wholePlan_.add(entry);
         if (kByHand.has(row.fan)) byHand_.add(entry);
         forEachSign(signsNeededBy(row.fan), [&](int sign) { needing_[sign].add(entry); });
+    }
+    for (unsigned signs = 0; signs <= kSplitSigns; ++signs) {
+        PlanSet& looked = withSplitSigns_[signs];
+        looked = wholePlan_;
+        forEachSign(kSplitSigns & ~signs, [&](int sign) { looked.remove(needing_[sign]); });
     }
 }
 
@@ -452,8 +458,7 @@ int CPublicJudge::scoreSplitForPoints(HURESULT& verdict) {
 int CPublicJudge::scoreCounted(HURESULT& verdict) {
     verdict.totalPoints = 0;
     findSplitFacts(verdict);
-    PlanSet looked = handPlan_;
-    forEachSign(kSplitSigns & ~splitSigns(verdict), [&](int sign) { looked.remove(needing_[sign]); });
+    const PlanSet looked = handPlan_ & withSplitSigns_[splitSigns(verdict)];
     FanSet closed;
     looked.forEach([&](int entry) {
         const PlannedFan& planned = plan_[entry];

@@ -292,6 +292,8 @@ private:
     static constexpr int kMaxPlannedFans = 80;
     /// Room for the signs of a split or a hand that a fan's check needs before it can find anything.
     static constexpr int kSignCount = 24;
+    /// The signs of a split come first, and every mix of them has its own entries to look at.
+    static constexpr int kSplitSignCount = 8;
 
     /// Whether the melds and flowers, and the stones from `firstSlot` on, are within their ranges.
     static bool inRange(const CHECKPARAM& question, int firstSlot = 0);
@@ -415,6 +417,8 @@ private:
     PlanSet needing_[kSignCount];
     PlanSet byHand_;
     PlanSet wholePlan_;
+    /// By the signs that a split shows, the entries of the plan whose checks may find something in it.
+    PlanSet withSplitSigns_[1 << kSplitSignCount];
     /// The entries left for the splits of the hand planned last.
     PlanSet handPlan_;
     /// What the plan was made for; at first nothing, since no question has -1 flowers.
