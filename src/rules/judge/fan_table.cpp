@@ -165,21 +165,24 @@ enum Sign : unsigned {
     kFourPungs = 1U << 5,
     kLaidOutInPairs = 1U << 6,
     kWinningChow = 1U << 7,
+    kWinningPair = 1U << 8,
+    kSuitPair = 1U << 9,
+    kThreeWindMelds = 1U << 10,
     // Of a hand.
-    kConcealed = 1U << 8,
-    kOneColor = 1U << 9,
-    kHonours = 1U << 10,
-    kNoHonours = 1U << 11,
-    kTwelveCharacters = 1U << 12,
-    kEveryWind = 1U << 13,
-    kFourWindTriples = 1U << 14,
-    kDragonTriple = 1U << 15,
-    kTwoDragonTriples = 1U << 16,
-    kThreeDragonTriples = 1U << 17,
-    kPrevailingWindTriple = 1U << 18,
-    kSeatWindTriple = 1U << 19,
-    kEveryRankOfASuit = 1U << 20,
-    kMiddlePairs = 1U << 21,
+    kConcealed = 1U << 11,
+    kOneColor = 1U << 12,
+    kHonours = 1U << 13,
+    kNoHonours = 1U << 14,
+    kTwelveCharacters = 1U << 15,
+    kEveryWind = 1U << 16,
+    kFourWindTriples = 1U << 17,
+    kDragonTriple = 1U << 18,
+    kTwoDragonTriples = 1U << 19,
+    kThreeDragonTriples = 1U << 20,
+    kPrevailingWindTriple = 1U << 21,
+    kSeatWindTriple = 1U << 22,
+    kEveryRankOfASuit = 1U << 23,
+    kMiddlePairs = 1U << 24,
 };
 constexpr unsigned kSplitSigns = kConcealed - 1;
 constexpr unsigned kHandSigns = (kMiddlePairs << 1) - kConcealed;
@@ -224,6 +227,10 @@ constexpr SignRow kSignsNeeded[] = {
     {TerminalChows, kTwoChows},
     {EdgeWait, kWinningChow},
     {ClosedWait, kWinningChow},
+    {SingleWait, kWinningPair},
+    {Pair258, kSuitPair},
+    {TerminalPair, kSuitPair},
+    {ThreeWindPungs, kThreeWindMelds},
 };
 
 constexpr unsigned signsNeededBy(Fan fan) {
@@ -267,16 +274,21 @@ void CPublicJudge::findSplitFacts(const HURESULT& verdict) {
     const int concealedFrom = std::clamp(currentParam_->groupCount, 0, kWinningGroups);
     unsigned places = 0;  // a bit for each place that holds the winning tile, kPlaces to a group
     int pungs = currentParam_->concealedKongCount;
+    int windMelds = 0;
     for (int index = 0; index < kWinningGroups; ++index) {
         const STONEGROUP& group = verdict.groups[index];
+        windMelds += index < kPairSlot && group.stones[0].color == kWinds ? 1 : 0;
         const unsigned held = (group.stones[0].id == winning ? 1U : 0U) | (group.stones[1].id == winning ? 2U : 0U) |
                               (group.stones[2].id == winning ? 4U : 0U);
         places |= (group.type == kPair ? held & 3U : held) << (kPlaces * index);
         pungs += (index >= concealedFrom) & (group.type == kPung) & (selfDrawn | (held == 0)) ? 1 : 0;
     }
     splitFacts_.concealedPungs = pungs;
+    splitFacts_.windMelds = windMelds;
     splitFacts_.winningChow = false;
+    splitFacts_.winningPair = false;
     if (places == 0 || asked(kHeavenlyHand)) return;
+    splitFacts_.winningPair = verdict.groups[kPairSlot].type == kPair && (places >> (kPlaces * kPairSlot)) != 0;
     const int place = std::countr_zero(places);
     const STONEGROUP& group = verdict.groups[place / kPlaces];
     const STONE& tile = group.stones[place % kPlaces];
@@ -338,6 +350,7 @@ int CPublicJudge::EnumerateFans(HURESULT& verdict) {
 void CPublicJudge::planFans(const HURESULT& verdict) {
     static_assert(std::size(kFanRules) <= kMaxPlannedFans && std::bit_width(kHandSigns) <= kSignCount);
     static_assert(std::bit_width(kSplitSigns) == kSplitSignCount);
+    static_assert(kSplitSignCount <= kSplitSignTables * kSplitSignsPerTable);
     const CHECKPARAM& question = *currentParam_;
     Circumstances now{verdict.winFlags,
                       question.winFlags,
@@ -368,10 +381,14 @@ void CPublicJudge::planFans(const HURESULT& verdict) {
         if (kByHand.has(row.fan)) byHand_.add(entry);
         forEachSign(signsNeededBy(row.fan), [&](int sign) { needing_[sign].add(entry); });
     }
-    for (unsigned signs = 0; signs <= kSplitSigns; ++signs) {
-        PlanSet& looked = withSplitSigns_[signs];
-        looked = wholePlan_;
-        forEachSign(kSplitSigns & ~signs, [&](int sign) { looked.remove(needing_[sign]); });
+    for (int table = 0; table < kSplitSignTables; ++table) {
+        const int firstSign = table * kSplitSignsPerTable;
+        for (unsigned signs = 0; signs <= kSplitSignsByTable; ++signs) {
+            PlanSet& looked = withSplitSigns_[table][signs];
+            looked = wholePlan_;
+            const unsigned absent = kSplitSigns & ~(signs << firstSign) & kSplitSignsByTable << firstSign;
+            forEachSign(absent, [&](int sign) { looked.remove(needing_[sign]); });
+        }
     }
 }
 
@@ -381,7 +398,10 @@ unsigned CPublicJudge::splitSigns(const HURESULT& verdict) const {
     return (melds.chowCount >= 2 ? kTwoChows : 0U) | (melds.chowCount >= 3 ? kThreeChows : 0U) |
            (melds.chowCount >= kMelds ? kFourChows : 0U) | (melds.pungCount >= 1 ? kOnePung : 0U) |
            (melds.pungCount >= 3 ? kThreePungs : 0U) | (melds.pungCount >= kMelds ? kFourPungs : 0U) |
-           (verdict.winForm == kSevenPairsForm ? kLaidOutInPairs : 0U) | (splitFacts_.winningChow ? kWinningChow : 0U);
+           (verdict.winForm == kSevenPairsForm ? kLaidOutInPairs : 0U) | (splitFacts_.winningChow ? kWinningChow : 0U) |
+           (splitFacts_.winningPair ? kWinningPair : 0U) |
+           (isSuit(verdict.groups[kPairSlot].stones[0].color) ? kSuitPair : 0U) |
+           (splitFacts_.windMelds == 3 ? kThreeWindMelds : 0U);
 }
 
 unsigned CPublicJudge::handSigns() const {
@@ -458,7 +478,9 @@ int CPublicJudge::scoreSplitForPoints(HURESULT& verdict) {
 int CPublicJudge::scoreCounted(HURESULT& verdict) {
     verdict.totalPoints = 0;
     findSplitFacts(verdict);
-    const PlanSet looked = handPlan_ & withSplitSigns_[splitSigns(verdict)];
+    const unsigned signs = splitSigns(verdict);
+    const PlanSet looked =
+        handPlan_ & withSplitSigns_[0][signs & kSplitSignsByTable] & withSplitSigns_[1][signs >> kSplitSignsPerTable];
     FanSet closed;
     looked.forEach([&](int entry) {
         const PlannedFan& planned = plan_[entry];

@@ -291,9 +291,13 @@ private:
     };
     static constexpr int kMaxPlannedFans = 80;
     /// Room for the signs of a split or a hand that a fan's check needs before it can find anything.
-    static constexpr int kSignCount = 24;
-    /// The signs of a split come first, and every mix of them has its own entries to look at.
-    static constexpr int kSplitSignCount = 8;
+    static constexpr int kSignCount = 26;
+    /// The signs of a split come first. They are looked up a few at a time: every mix of those has its own entries to
+    /// look at.
+    static constexpr int kSplitSignCount = 11;
+    static constexpr int kSplitSignsPerTable = 8;
+    static constexpr int kSplitSignTables = 2;
+    static constexpr unsigned kSplitSignsByTable = (1U << kSplitSignsPerTable) - 1;
 
     /// Whether the melds and flowers, and the stones from `firstSlot` on, are within their ranges.
     static bool inRange(const CHECKPARAM& question, int firstSlot = 0);
@@ -356,6 +360,8 @@ private:
         bool winningChow;
         tagTileInfo winning;  ///< Where the winning chow holds the winning tile.
         int concealedPungs;
+        bool winningPair;  ///< The pair holds the winning tile.
+        int windMelds;     ///< Of the groups before the pair, those that begin with a wind.
     };
     void findSplitFacts(const HURESULT& verdict);
     /// The hits of a fan as its check would answer them, from the facts of the split being scored.
@@ -418,7 +424,7 @@ private:
     PlanSet byHand_;
     PlanSet wholePlan_;
     /// By the signs that a split shows, the entries of the plan whose checks may find something in it.
-    PlanSet withSplitSigns_[1 << kSplitSignCount];
+    PlanSet withSplitSigns_[kSplitSignTables][kSplitSignsByTable + 1];
     /// The entries left for the splits of the hand planned last.
     PlanSet handPlan_;
     /// What the plan was made for; at first nothing, since no question has -1 flowers.
