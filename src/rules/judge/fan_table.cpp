@@ -168,21 +168,24 @@ enum Sign : unsigned {
     kWinningPair = 1U << 8,
     kSuitPair = 1U << 9,
     kThreeWindMelds = 1U << 10,
+    kThreeConcealedPungs = 1U << 11,
+    kTwoConcealedPungs = 1U << 12,
+    kOutsidePungs = 1U << 13,
     // Of a hand.
-    kConcealed = 1U << 11,
-    kOneColor = 1U << 12,
-    kHonours = 1U << 13,
-    kNoHonours = 1U << 14,
-    kTwelveCharacters = 1U << 15,
-    kEveryWind = 1U << 16,
-    kFourWindTriples = 1U << 17,
-    kDragonTriple = 1U << 18,
-    kTwoDragonTriples = 1U << 19,
-    kThreeDragonTriples = 1U << 20,
-    kPrevailingWindTriple = 1U << 21,
-    kSeatWindTriple = 1U << 22,
-    kEveryRankOfASuit = 1U << 23,
-    kMiddlePairs = 1U << 24,
+    kConcealed = 1U << 14,
+    kOneColor = 1U << 15,
+    kHonours = 1U << 16,
+    kNoHonours = 1U << 17,
+    kTwelveCharacters = 1U << 18,
+    kEveryWind = 1U << 19,
+    kFourWindTriples = 1U << 20,
+    kDragonTriple = 1U << 21,
+    kTwoDragonTriples = 1U << 22,
+    kThreeDragonTriples = 1U << 23,
+    kPrevailingWindTriple = 1U << 24,
+    kSeatWindTriple = 1U << 25,
+    kEveryRankOfASuit = 1U << 26,
+    kMiddlePairs = 1U << 27,
 };
 constexpr unsigned kSplitSigns = kConcealed - 1;
 constexpr unsigned kHandSigns = (kMiddlePairs << 1) - kConcealed;
@@ -231,6 +234,9 @@ constexpr SignRow kSignsNeeded[] = {
     {Pair258, kSuitPair},
     {TerminalPair, kSuitPair},
     {ThreeWindPungs, kThreeWindMelds},
+    {ThreeConcealedPungs, kThreeConcealedPungs},
+    {TwoConcealedPungs, kTwoConcealedPungs},
+    {TerminalPung, kOutsidePungs},
 };
 
 constexpr unsigned signsNeededBy(Fan fan) {
@@ -275,9 +281,11 @@ void CPublicJudge::findSplitFacts(const HURESULT& verdict) {
     unsigned places = 0;  // a bit for each place that holds the winning tile, kPlaces to a group
     int pungs = currentParam_->concealedKongCount;
     int windMelds = 0;
+    int honourMelds = 0;
     for (int index = 0; index < kWinningGroups; ++index) {
         const STONEGROUP& group = verdict.groups[index];
         windMelds += index < kPairSlot && group.stones[0].color == kWinds ? 1 : 0;
+        honourMelds += index < kPairSlot && isHonour(group.stones[0].color) ? 1 : 0;
         const unsigned held = (group.stones[0].id == winning ? 1U : 0U) | (group.stones[1].id == winning ? 2U : 0U) |
                               (group.stones[2].id == winning ? 4U : 0U);
         places |= (group.type == kPair ? held & 3U : held) << (kPlaces * index);
@@ -285,6 +293,7 @@ void CPublicJudge::findSplitFacts(const HURESULT& verdict) {
     }
     splitFacts_.concealedPungs = pungs;
     splitFacts_.windMelds = windMelds;
+    splitFacts_.honourMelds = honourMelds;
     splitFacts_.winningChow = false;
     splitFacts_.winningPair = false;
     if (places == 0 || asked(kHeavenlyHand)) return;
@@ -395,13 +404,21 @@ void CPublicJudge::planFans(const HURESULT& verdict) {
 unsigned CPublicJudge::splitSigns(const HURESULT& verdict) const {
     constexpr int kMelds = kWinningGroups - 1;
     const tagGroupsRelation& melds = groupRelation_;
+    // As the terminal pung's check counts them.
+    int terminalPungs = 0;
+    for (int suit : kSuits) {
+        terminalPungs += melds.pungByTile[suit * kSuitRanks] + melds.pungByTile[suit * kSuitRanks + kSuitRanks - 1];
+    }
     return (melds.chowCount >= 2 ? kTwoChows : 0U) | (melds.chowCount >= 3 ? kThreeChows : 0U) |
            (melds.chowCount >= kMelds ? kFourChows : 0U) | (melds.pungCount >= 1 ? kOnePung : 0U) |
            (melds.pungCount >= 3 ? kThreePungs : 0U) | (melds.pungCount >= kMelds ? kFourPungs : 0U) |
            (verdict.winForm == kSevenPairsForm ? kLaidOutInPairs : 0U) | (splitFacts_.winningChow ? kWinningChow : 0U) |
            (splitFacts_.winningPair ? kWinningPair : 0U) |
            (isSuit(verdict.groups[kPairSlot].stones[0].color) ? kSuitPair : 0U) |
-           (splitFacts_.windMelds == 3 ? kThreeWindMelds : 0U);
+           (splitFacts_.windMelds == 3 ? kThreeWindMelds : 0U) |
+           (splitFacts_.concealedPungs >= 3 ? kThreeConcealedPungs : 0U) |
+           (splitFacts_.concealedPungs == 2 ? kTwoConcealedPungs : 0U) |
+           (terminalPungs > 0 || splitFacts_.honourMelds > 0 ? kOutsidePungs : 0U);
 }
 
 unsigned CPublicJudge::handSigns() const {

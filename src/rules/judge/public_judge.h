@@ -291,10 +291,10 @@ private:
     };
     static constexpr int kMaxPlannedFans = 80;
     /// Room for the signs of a split or a hand that a fan's check needs before it can find anything.
-    static constexpr int kSignCount = 26;
+    static constexpr int kSignCount = 28;
     /// The signs of a split come first. They are looked up a few at a time: every mix of those has its own entries to
     /// look at.
-    static constexpr int kSplitSignCount = 11;
+    static constexpr int kSplitSignCount = 14;
     static constexpr int kSplitSignsPerTable = 8;
     static constexpr int kSplitSignTables = 2;
     static constexpr unsigned kSplitSignsByTable = (1U << kSplitSignsPerTable) - 1;
@@ -361,7 +361,8 @@ private:
         tagTileInfo winning;  ///< Where the winning chow holds the winning tile.
         int concealedPungs;
         bool winningPair;  ///< The pair holds the winning tile.
-        int windMelds;     ///< Of the groups before the pair, those that begin with a wind.
+        int windMelds;     ///< Of the groups before the pair, those that begin with a wind,
+        int honourMelds;   ///< and those that begin with an honour.
     };
     void findSplitFacts(const HURESULT& verdict);
     /// The hits of a fan as its check would answer them, from the facts of the split being scored.
