@@ -171,21 +171,22 @@ enum Sign : unsigned {
     kThreeConcealedPungs = 1U << 11,
     kTwoConcealedPungs = 1U << 12,
     kOutsidePungs = 1U << 13,
+    kOutsidePair = 1U << 14,
     // Of a hand.
-    kConcealed = 1U << 14,
-    kOneColor = 1U << 15,
-    kHonours = 1U << 16,
-    kNoHonours = 1U << 17,
-    kTwelveCharacters = 1U << 18,
-    kEveryWind = 1U << 19,
-    kFourWindTriples = 1U << 20,
-    kDragonTriple = 1U << 21,
-    kTwoDragonTriples = 1U << 22,
-    kThreeDragonTriples = 1U << 23,
-    kPrevailingWindTriple = 1U << 24,
-    kSeatWindTriple = 1U << 25,
-    kEveryRankOfASuit = 1U << 26,
-    kMiddlePairs = 1U << 27,
+    kConcealed = 1U << 15,
+    kOneColor = 1U << 16,
+    kHonours = 1U << 17,
+    kNoHonours = 1U << 18,
+    kTwelveCharacters = 1U << 19,
+    kEveryWind = 1U << 20,
+    kFourWindTriples = 1U << 21,
+    kDragonTriple = 1U << 22,
+    kTwoDragonTriples = 1U << 23,
+    kThreeDragonTriples = 1U << 24,
+    kPrevailingWindTriple = 1U << 25,
+    kSeatWindTriple = 1U << 26,
+    kEveryRankOfASuit = 1U << 27,
+    kMiddlePairs = 1U << 28,
 };
 constexpr unsigned kSplitSigns = kConcealed - 1;
 constexpr unsigned kHandSigns = (kMiddlePairs << 1) - kConcealed;
@@ -237,6 +238,7 @@ constexpr SignRow kSignsNeeded[] = {
     {ThreeConcealedPungs, kThreeConcealedPungs},
     {TwoConcealedPungs, kTwoConcealedPungs},
     {TerminalPung, kOutsidePungs},
+    {OutsideHand, kOutsidePair},
 };
 
 constexpr unsigned signsNeededBy(Fan fan) {
@@ -418,7 +420,8 @@ unsigned CPublicJudge::splitSigns(const HURESULT& verdict) const {
            (splitFacts_.windMelds == 3 ? kThreeWindMelds : 0U) |
            (splitFacts_.concealedPungs >= 3 ? kThreeConcealedPungs : 0U) |
            (splitFacts_.concealedPungs == 2 ? kTwoConcealedPungs : 0U) |
-           (terminalPungs > 0 || splitFacts_.honourMelds > 0 ? kOutsidePungs : 0U);
+           (terminalPungs > 0 || splitFacts_.honourMelds > 0 ? kOutsidePungs : 0U) |
+           (touchesOutside(verdict.groups[kPairSlot]) ? kOutsidePair : 0U);
 }
 
 unsigned CPublicJudge::handSigns() const {

@@ -291,10 +291,10 @@ private:
     };
     static constexpr int kMaxPlannedFans = 80;
     /// Room for the signs of a split or a hand that a fan's check needs before it can find anything.
-    static constexpr int kSignCount = 28;
+    static constexpr int kSignCount = 29;
     /// The signs of a split come first. They are looked up a few at a time: every mix of those has its own entries to
     /// look at.
-    static constexpr int kSplitSignCount = 14;
+    static constexpr int kSplitSignCount = 15;
     static constexpr int kSplitSignsPerTable = 8;
     static constexpr int kSplitSignTables = 2;
     static constexpr unsigned kSplitSignsByTable = (1U << kSplitSignsPerTable) - 1;
