@@ -154,7 +154,9 @@ constexpr FanSet kByHand = {
 
 /// What a check needs to find anything, so that a split or a hand without it skips the check. Each follows from the
 /// check: the fans of chows count chows by their heads and those of pungs count pungs by their tiles, which a split's
-/// meld counts add up; and a pung or a kong of a kind puts at least three of that kind in the tile counts.
+/// meld counts add up; the fans of the pair, of the winning tile and of the concealed or honour melds look at the
+/// groups themselves, which the facts of a split sum up; and a pung or a kong of a kind puts at least three of that
+/// kind in the tile counts.
 enum Sign : unsigned {
     // Of a split.
     kTwoChows = 1U << 0,
