@@ -394,15 +394,19 @@ void CPublicJudge::planFans(const HURESULT& verdict) {
         if (kByHand.has(row.fan)) byHand_.add(entry);
         forEachSign(signsNeededBy(row.fan), [&](int sign) { needing_[sign].add(entry); });
     }
-    for (int table = 0; table < kSplitSignTables; ++table) {
-        const int firstSign = table * kSplitSignsPerTable;
-        for (unsigned signs = 0; signs <= kSplitSignsByTable; ++signs) {
-            PlanSet& looked = withSplitSigns_[table][signs];
-            looked = wholePlan_;
-            const unsigned absent = kSplitSigns & ~(signs << firstSign) & kSplitSignsByTable << firstSign;
-            forEachSign(absent, [&](int sign) { looked.remove(needing_[sign]); });
-        }
-    }
+    std::ranges::fill(madeSplitSigns_, SignMixes{});
+}
+
+const CPublicJudge::PlanSet& CPublicJudge::lookedWithSigns(int table, unsigned signs) {
+    PlanSet& looked = withSplitSigns_[table][signs];
+    SignMixes& made = madeSplitSigns_[table];
+    if (made[signs]) return looked;
+    made[signs] = true;
+    looked = wholePlan_;
+    const int firstSign = table * kSplitSignsPerTable;
+    forEachSign(kSplitSigns & ~(signs << firstSign) & kSplitSignsByTable << firstSign,
+                [&](int sign) { looked.remove(needing_[sign]); });
+    return looked;
 }
 
 unsigned CPublicJudge::splitSigns(const HURESULT& verdict) const {
@@ -502,7 +506,7 @@ int CPublicJudge::scoreCounted(HURESULT& verdict) {
     findSplitFacts(verdict);
     const unsigned signs = splitSigns(verdict);
     const PlanSet looked =
-        handPlan_ & withSplitSigns_[0][signs & kSplitSignsByTable] & withSplitSigns_[1][signs >> kSplitSignsPerTable];
+        handPlan_ & lookedWithSigns(0, signs & kSplitSignsByTable) & lookedWithSigns(1, signs >> kSplitSignsPerTable);
     FanSet closed;
     looked.forEach([&](int entry) {
         const PlannedFan& planned = plan_[entry];

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <bitset>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -396,6 +397,8 @@ private:
     unsigned handSigns() const;
     /// Which the split shows, once its melds are counted.
     unsigned splitSigns(const HURESULT& verdict) const;
+    /// The entries of the plan left by those of a table's signs.
+    const PlanSet& lookedWithSigns(int table, unsigned signs);
 
     tagFanInfo lineFor(rules::Fan fan, tagFanInfo tiles) const;
     int append(rules::Fan fan, const tagFanInfo& tiles, std::vector<tagFanInfo>& lines) const;
@@ -424,8 +427,11 @@ private:
     PlanSet needing_[kSignCount];
     PlanSet byHand_;
     PlanSet wholePlan_;
-    /// By the signs that a split shows, the entries of the plan whose checks may find something in it.
+    /// By the signs that a split shows, the entries of the plan whose checks may find something in it; each is made
+    /// when a split first shows those signs, since a plan is made again whenever the circumstances change.
     PlanSet withSplitSigns_[kSplitSignTables][kSplitSignsByTable + 1];
+    using SignMixes = std::bitset<kSplitSignsByTable + 1>;
+    SignMixes madeSplitSigns_[kSplitSignTables];
     /// The entries left for the splits of the hand planned last.
     PlanSet handPlan_;
     /// What the plan was made for; at first nothing, since no question has -1 flowers.
