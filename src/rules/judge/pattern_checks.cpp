@@ -25,12 +25,6 @@ int meldsOfColor(const HURESULT& verdict, int color) {
                                           [color](const STONEGROUP& meld) { return meld.stones[0].color == color; }));
 }
 
-bool touchesOutside(const STONEGROUP& group) {
-    const auto isOutside = [](const STONE& stone) { return isTerminal(stone) || isHonour(stone.color); };
-    return group.type != kNoGroup &&
-           std::any_of(group.stones, group.stones + (group.type == kChow ? kMeldSize : 1), isOutside);
-}
-
 /// Whether `holds` is true of every number from 0 up to `count`.
 bool forAll(int count, auto holds) {
     for (int i = 0; i < count; ++i) {

@@ -301,10 +301,12 @@ private:
     };
     static constexpr int kMaxPlannedFans = 80;
     /// Room for the signs of a split or a hand that a fan's check needs before it can find anything.
-    static constexpr int kSignCount = 32;
-    /// The signs of a hand are looked up a few at a time, in this many tables of this many signs.
-    static constexpr int kHandSignTables = 4;
+    static constexpr int kSignCount = 35;
+    /// The signs are looked up a few at a time: for each mix of a table's signs that a split or a hand lacks, the
+    /// entries of the plan that the mix rules out.
     static constexpr int kSignsByTable = 5;
+    static constexpr int kSignTables = kSignCount / kSignsByTable;
+    using Signs = std::uint64_t;
 
     /// Whether the melds and flowers, and the stones from `firstSlot` on, are within their ranges.
     static bool inRange(const CHECKPARAM& question, int firstSlot = 0);
@@ -362,6 +364,25 @@ private:
     bool asked(rules::WinFlag flag) const { return (currentParam_->winFlags & flag) != 0; }
     int winningId() const { return currentParam_->stones[0].id; }
     bool findWinningChow(const HURESULT& verdict, tagTileInfo& place) const;
+    /// The wait fans once the winning tile is known to lie in a chow, there.
+    int edgeWaitAt(const HURESULT& verdict, const tagTileInfo& place) const;
+    int closedWaitAt(const HURESULT& verdict, const tagTileInfo& place) const;
+
+    /// What several fans ask of the split being scored, found once for them all.
+    struct SplitFacts {
+        bool winningChow;
+        tagTileInfo winning;  ///< Where the winning chow holds the winning tile.
+        int concealedPungs;
+        bool winningPair;  ///< The pair holds the winning tile.
+        int windMelds;     ///< Of the groups before the pair, those that begin with a wind,
+        int honourMelds;   ///< and those that begin with an honour.
+    };
+    void findSplitFacts(const HURESULT& verdict);
+    /// The hits of a fan as its check would answer them, from the facts of the split being scored.
+    template <rules::Fan>
+    static int fromSplitFacts(const CPublicJudge& judge, const HURESULT& verdict);
+    /// The fromSplitFacts of a fan that has one, else null.
+    static SplitCheck* bySplitFacts(rules::Fan fan);
 
     /// Settles the fans that all splits of the verdict's question share, so that each split looks for the others only.
     void planFans(const HURESULT& verdict);
@@ -385,9 +406,14 @@ private:
     /// Scores the fans of the hand's plan, once the counts of the verdict are made and its fan hits cleared.
     int scoreCounted(HURESULT& verdict);
     /// Which of the signs that the fan table lists the hand's tile counts show.
-    unsigned handSigns() const;
+    Signs handSigns() const;
     /// Which the split shows, once its melds are counted.
-    unsigned splitSigns(const HURESULT& verdict) const;
+    Signs splitSigns(const HURESULT& verdict) const;
+    /// The entries of the plan that the signs of `Of` lacking from `shown` rule out.
+    template <Signs Of>
+    PlanSet ruledOutBy(Signs shown);
+    /// Those of one table and one mix of its signs, made when the mix first turns up.
+    const PlanSet& ruledOutByMix(int table, unsigned lacking);
 
     tagFanInfo lineFor(rules::Fan fan, tagFanInfo tiles) const;
     int append(rules::Fan fan, const tagFanInfo& tiles, std::vector<tagFanInfo>& lines) const;
@@ -409,12 +435,15 @@ private:
     tagStonesRelation handRelation_{};
     tagStonesRelation fanRelation_{};
     tagGroupsRelation groupRelation_{};
+    SplitFacts splitFacts_{};
     PlannedFan plan_[kMaxPlannedFans];
     int planned_ = 0;
     /// By sign, the entries of the plan whose checks find nothing without it.
     PlanSet needing_[kSignCount];
-    /// By a few of the hand's signs, from the first, and which of them a hand lacks: the entries that they rule out.
-    PlanSet ruledOutBy_[kHandSignTables][1 << kSignsByTable];
+    /// By table and by the mix of its signs lacking, the entries that they rule out; each is made when a split or a
+    /// hand first lacks that mix, since a plan is made again whenever the circumstances change.
+    PlanSet ruledOutBy_[kSignTables][1 << kSignsByTable];
+    std::uint32_t ruledOutMade_[kSignTables] = {};
     PlanSet byHand_;
     PlanSet wholePlan_;
     /// The entries left for the splits of the hand planned last.

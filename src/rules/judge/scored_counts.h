@@ -114,6 +114,13 @@ inline bool holdsId(const STONEGROUP& group, int id) {
     return std::ranges::count(std::span(group.stones, sizeOf(group.type)), id, &STONE::id) > 0;
 }
 
+/// Whether a group holds a one, a nine or an honour: a chow in any stone, any other group in its first.
+inline bool touchesOutside(const STONEGROUP& group) {
+    const auto isOutside = [](const STONE& stone) { return isTerminal(stone) || isHonour(stone.color); };
+    return group.type != kNoGroup &&
+           std::any_of(group.stones, group.stones + (group.type == kChow ? kMeldSize : 1), isOutside);
+}
+
 inline bool isChowAt(const STONEGROUP& group, int color, int head) {
     return group.type == kChow && group.stones[0].color == color && group.stones[0].what == head;
 }
