@@ -93,6 +93,7 @@ const Case kCases[] = {
     {kConcealed, kHumanHand, 98, {HalfFlush, TileHog, HumanHand, ConcealedHand}},
     {"123m 678m 888m 234m SS", kSelfDrawn | kEarthlyHand, 101, {HalfFlush, TileHog, EarthlyHand, FullyConcealed, SingleWait}},
     {"123m 678m 888m 234m SS", kSelfDrawn | kHeavenlyHand, 100, {HalfFlush, TileHog, HeavenlyHand, FullyConcealed}},
+    {"123m 678m 888m SS 24m 3m", kSelfDrawn | kHeavenlyHand, 100, {HalfFlush, TileHog, HeavenlyHand, FullyConcealed}},
 };
 // clang-format on
 

@@ -391,6 +391,28 @@ TEST_F(Judge, EachWaitIsWorthWhatTheWinOnItScores) {
     }
 }
 
+// A question's long group of 9m counts two kinds of the next suit, whose colour stays absent: the fans that read a
+// suit's ranks only where the suit has tiles must still find terminals and honours, in a win and in a ready hand.
+TEST_F(Judge, AMeldThatRunsPastItsSuitLeavesTheFansOfTheRanksAsTheyRead) {
+    const auto runPastNine = [](CHECKPARAM& asked) {
+        ASSERT_EQ(asked.groupCount, 1);
+        asked.groups[0].type = kLongGroup;
+    };
+    question = questionOf("[999m] 111m EEE SSS WW");
+    runPastNine(question);
+    ASSERT_EQ(judge.CheckWin(question, verdict), kWins);
+    EXPECT_EQ(verdict.fanHits[entryOf(Fan::TerminalsAndHonours)], 1);
+
+    CHECKPARAM ready = questionOf("[999m] 111m EEE SSS W");
+    runPastNine(ready);
+    std::vector<tagCallInfo> entries;
+    ASSERT_EQ(judge.CheckTing(ready, entries), kWins);
+    ASSERT_EQ(entries.size(), 1U);
+    ASSERT_EQ(entries[0].winCount, 1);
+    EXPECT_EQ(textOf({entries[0].wins[0].tileId}), "W");
+    EXPECT_EQ(entries[0].wins[0].points, verdict.totalPoints);
+}
+
 // Ready hands are judged by their counts, wins by splitting the tiles themselves; the two must agree on every wait.
 TEST_F(Judge, EachWaitOfManyReadyHandsWinsWhatItsWinScores) {
     std::mt19937 random(7);

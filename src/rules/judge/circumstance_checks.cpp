@@ -151,17 +151,24 @@ bool CPublicJudge::findWinningChow(const HURESULT& verdict, tagTileInfo& place) 
 }
 
 int CPublicJudge::CheckBianZang(const HURESULT& verdict) const {
+    tagTileInfo place;
+    return findWinningChow(verdict, place) ? edgeWaitAt(verdict, place) : 0;
+}
+
+int CPublicJudge::edgeWaitAt(const HURESULT& verdict, const tagTileInfo& place) const {
     constexpr int kThree = 2;
     constexpr int kSeven = 6;
-    tagTileInfo place;
-    if (!findWinningChow(verdict, place)) return 0;
     if (place.what == kThree && place.position == 2) return concealedChowsAt(verdict, place.color, kThree) == 0;
     return place.what == kSeven && place.position == 0 && concealedChowsAt(verdict, place.color, kSeven - 2) == 0;
 }
 
 int CPublicJudge::CheckKanZang(const HURESULT& verdict) const {
     tagTileInfo place;
-    if (!findWinningChow(verdict, place) || place.position != 1) return 0;
+    return findWinningChow(verdict, place) ? closedWaitAt(verdict, place) : 0;
+}
+
+int CPublicJudge::closedWaitAt(const HURESULT& verdict, const tagTileInfo& place) const {
+    if (place.position != 1) return 0;
     const int rank = place.what;
     if (concealedChowsAt(verdict, place.color, rank - 2) + concealedChowsAt(verdict, place.color, rank) > 0) return 0;
     const int alike = concealedChowsAt(verdict, place.color, rank - 1);

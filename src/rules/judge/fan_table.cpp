@@ -154,52 +154,67 @@ constexpr FanSet kByHand = {
 
 /// What a check needs to find anything, so that a split or a hand without it skips the check. Each follows from the
 /// check: the fans of chows count chows by their heads and those of pungs count pungs by their tiles, which a split's
-/// meld counts add up; and a pung or a kong of a kind puts at least three of that kind in the tile counts.
-enum Sign : unsigned {
-    // Of a split.
-    kTwoChows = 1U << 0,
-    kThreeChows = 1U << 1,
-    kFourChows = 1U << 2,
-    kOnePung = 1U << 3,
-    kThreePungs = 1U << 4,
-    kFourPungs = 1U << 5,
-    kLaidOutInPairs = 1U << 6,
-    kWinningChow = 1U << 7,
-    // Of a hand.
-    kConcealed = 1U << 8,
-    kOneColor = 1U << 9,
-    kHonours = 1U << 10,
-    kNoHonours = 1U << 11,
-    kTwelveCharacters = 1U << 12,
-    kEveryWind = 1U << 13,
-    kFourWindTriples = 1U << 14,
-    kDragonTriple = 1U << 15,
-    kTwoDragonTriples = 1U << 16,
-    kThreeDragonTriples = 1U << 17,
-    kPrevailingWindTriple = 1U << 18,
-    kSeatWindTriple = 1U << 19,
-    kEveryRankOfASuit = 1U << 20,
-    kMiddlePairs = 1U << 21,
-};
-constexpr unsigned kSplitSigns = kConcealed - 1;
-constexpr unsigned kHandSigns = (kMiddlePairs << 1) - kConcealed;
+/// meld counts add up; the fans of the pair, of the winning tile and of the concealed or honour melds look at the
+/// groups themselves, which the facts of a split sum up; and a pung or a kong of a kind puts at least three of that
+/// kind in the tile counts.
+constexpr std::uint64_t kSign = 1;
+// Of a split.
+constexpr std::uint64_t kTwoChows = kSign << 0;
+constexpr std::uint64_t kThreeChows = kSign << 1;
+constexpr std::uint64_t kFourChows = kSign << 2;
+constexpr std::uint64_t kOnePung = kSign << 3;
+constexpr std::uint64_t kThreePungs = kSign << 4;
+constexpr std::uint64_t kFourPungs = kSign << 5;
+constexpr std::uint64_t kLaidOutInPairs = kSign << 6;
+constexpr std::uint64_t kWinningChow = kSign << 7;
+constexpr std::uint64_t kWinningPair = kSign << 8;
+constexpr std::uint64_t kSuitPair = kSign << 9;
+constexpr std::uint64_t kThreeWindMelds = kSign << 10;
+constexpr std::uint64_t kThreeConcealedPungs = kSign << 11;
+constexpr std::uint64_t kTwoConcealedPungs = kSign << 12;
+constexpr std::uint64_t kOutsidePungs = kSign << 13;
+constexpr std::uint64_t kOutsidePair = kSign << 14;
+// Of a hand.
+constexpr std::uint64_t kConcealed = kSign << 15;
+constexpr std::uint64_t kOneColor = kSign << 16;
+constexpr std::uint64_t kHonours = kSign << 17;
+constexpr std::uint64_t kSimplesOnly = kSign << 18;
+constexpr std::uint64_t kHundredPoints = kSign << 19;
+constexpr std::uint64_t kEveryWind = kSign << 20;
+constexpr std::uint64_t kFourWindTriples = kSign << 21;
+constexpr std::uint64_t kDragonTriple = kSign << 22;
+constexpr std::uint64_t kTwoDragonTriples = kSign << 23;
+constexpr std::uint64_t kThreeDragonTriples = kSign << 24;
+constexpr std::uint64_t kPrevailingWindTriple = kSign << 25;
+constexpr std::uint64_t kSeatWindTriple = kSign << 26;
+constexpr std::uint64_t kEveryRankOfASuit = kSign << 27;
+constexpr std::uint64_t kMiddlePairs = kSign << 28;
+constexpr std::uint64_t kFourAlike = kSign << 29;
+constexpr std::uint64_t kNoMiddleRanks = kSign << 30;
+constexpr std::uint64_t kFourteenAboveFive = kSign << 31;
+constexpr std::uint64_t kFourteenBelowFive = kSign << 32;
+constexpr std::uint64_t kGapsAtFourAndSix = kSign << 33;
+constexpr std::uint64_t kSplitSigns = kConcealed - 1;
+constexpr std::uint64_t kHandSigns = (kGapsAtFourAndSix << 1) - kConcealed;
 
 struct SignRow {
     Fan fan;
-    unsigned needs;
+    std::uint64_t needs;
 };
 
 constexpr SignRow kSignsNeeded[] = {
     {NineGates, kConcealed | kEveryRankOfASuit},
     {SevenShiftedPairs, kConcealed | kMiddlePairs},
-    {MillionStones, kTwelveCharacters},
-    {AllHonours, kHonours},
-    {TwinDragons, kOneColor},
+    {MillionStones, kHundredPoints},
+    {AllHonours, kHonours | kNoMiddleRanks},
+    {TwinDragons, kOneColor | kGapsAtFourAndSix},
+    {TerminalsAndHonours, kNoMiddleRanks},
     {FullFlush, kOneColor},
-    {UpperFour, kOneColor},
-    {LowerFour, kOneColor},
+    {UpperFour, kOneColor | kFourteenAboveFive},
+    {LowerFour, kOneColor | kFourteenBelowFive},
     {HalfFlush, kHonours},
-    {AllSimples, kNoHonours},
+    {AllSimples, kSimplesOnly},
+    {TileHog, kFourAlike},
     {BigFourWinds, kFourWindTriples | kFourPungs},
     {BigThreeDragons, kThreeDragonTriples | kThreePungs},
     {LittleFourWinds, kEveryWind},
@@ -224,9 +239,17 @@ constexpr SignRow kSignsNeeded[] = {
     {TerminalChows, kTwoChows},
     {EdgeWait, kWinningChow},
     {ClosedWait, kWinningChow},
+    {SingleWait, kWinningPair},
+    {Pair258, kSuitPair},
+    {TerminalPair, kSuitPair},
+    {ThreeWindPungs, kThreeWindMelds},
+    {ThreeConcealedPungs, kThreeConcealedPungs},
+    {TwoConcealedPungs, kTwoConcealedPungs},
+    {TerminalPung, kOutsidePungs},
+    {OutsideHand, kOutsidePair},
 };
 
-constexpr unsigned signsNeededBy(Fan fan) {
+constexpr std::uint64_t signsNeededBy(Fan fan) {
     for (const SignRow& row : kSignsNeeded) {
         if (row.fan == fan) return row.needs;
     }
@@ -234,7 +257,7 @@ constexpr unsigned signsNeededBy(Fan fan) {
 }
 
 /// Calls `visit` with the number of each sign in `signs`.
-void forEachSign(unsigned signs, auto visit) {
+void forEachSign(std::uint64_t signs, auto visit) {
     for (; signs != 0; signs &= signs - 1) visit(std::countr_zero(signs));
 }
 
@@ -257,6 +280,72 @@ void forEachRule(auto visit) {
 }
 
 }  // namespace
+
+/// One pass over the groups, without a branch for each: where the winning tile lies follows no pattern. It finds the
+/// tile where GetTileInfo does, and counts the pungs as concealedPungs does.
+void CPublicJudge::findSplitFacts(const HURESULT& verdict) {
+    constexpr int kPlaces = kMeldSize;
+    const int winning = winningId();
+    const bool selfDrawn = asked(kSelfDrawn);
+    const int concealedFrom = std::clamp(currentParam_->groupCount, 0, kWinningGroups);
+    unsigned places = 0;  // a bit for each place that holds the winning tile, kPlaces to a group
+    int pungs = currentParam_->concealedKongCount;
+    int windMelds = 0;
+    int honourMelds = 0;
+    for (int index = 0; index < kWinningGroups; ++index) {
+        const STONEGROUP& group = verdict.groups[index];
+        windMelds += index < kPairSlot && group.stones[0].color == kWinds ? 1 : 0;
+        honourMelds += index < kPairSlot && isHonour(group.stones[0].color) ? 1 : 0;
+        const unsigned held = (group.stones[0].id == winning ? 1U : 0U) | (group.stones[1].id == winning ? 2U : 0U) |
+                              (group.stones[2].id == winning ? 4U : 0U);
+        places |= (group.type == kPair ? held & 3U : held) << (kPlaces * index);
+        pungs += (index >= concealedFrom) & (group.type == kPung) & (selfDrawn | (held == 0)) ? 1 : 0;
+    }
+    splitFacts_.concealedPungs = pungs;
+    splitFacts_.windMelds = windMelds;
+    splitFacts_.honourMelds = honourMelds;
+    splitFacts_.winningChow = false;
+    splitFacts_.winningPair = false;
+    if (places == 0 || asked(kHeavenlyHand)) return;
+    splitFacts_.winningPair = verdict.groups[kPairSlot].type == kPair && (places >> (kPlaces * kPairSlot)) != 0;
+    const int place = std::countr_zero(places);
+    const STONEGROUP& group = verdict.groups[place / kPlaces];
+    const STONE& tile = group.stones[place % kPlaces];
+    splitFacts_.winning = {place / kPlaces, place % kPlaces, tile.color, tile.what};
+    splitFacts_.winningChow = group.type == kChow;
+}
+
+template <>
+int CPublicJudge::fromSplitFacts<ThreeConcealedPungs>(const CPublicJudge& judge, const HURESULT&) {
+    return judge.splitFacts_.concealedPungs >= 3;
+}
+
+template <>
+int CPublicJudge::fromSplitFacts<TwoConcealedPungs>(const CPublicJudge& judge, const HURESULT&) {
+    return judge.splitFacts_.concealedPungs == 2;
+}
+
+template <>
+int CPublicJudge::fromSplitFacts<EdgeWait>(const CPublicJudge& judge, const HURESULT& verdict) {
+    return judge.splitFacts_.winningChow ? judge.edgeWaitAt(verdict, judge.splitFacts_.winning) : 0;
+}
+
+template <>
+int CPublicJudge::fromSplitFacts<ClosedWait>(const CPublicJudge& judge, const HURESULT& verdict) {
+    return judge.splitFacts_.winningChow ? judge.closedWaitAt(verdict, judge.splitFacts_.winning) : 0;
+}
+
+CPublicJudge::SplitCheck* CPublicJudge::bySplitFacts(Fan fan) {
+    // The fans whose checks look for the winning tile or count the concealed pungs: each split finds those once.
+    constexpr std::pair<Fan, SplitCheck*> kBySplitFacts[] = {
+        {ThreeConcealedPungs, &fromSplitFacts<ThreeConcealedPungs>},
+        {TwoConcealedPungs, &fromSplitFacts<TwoConcealedPungs>},
+        {EdgeWait, &fromSplitFacts<EdgeWait>},
+        {ClosedWait, &fromSplitFacts<ClosedWait>},
+    };
+    const auto* found = std::ranges::find(kBySplitFacts, fan, &std::pair<Fan, SplitCheck*>::first);
+    return found == std::end(kBySplitFacts) ? nullptr : found->second;
+}
 
 int CPublicJudge::Init() {
     std::ranges::fill(fanTable, FanEntry{});
@@ -302,39 +391,84 @@ void CPublicJudge::planFans(const HURESULT& verdict) {
         FanSet closes = row.excludes;
         closes.add(row.scoredAs);
         const int entry = planned_++;
-        plan_[entry] = {kRowChecks[index], row.needs, closes, entryOf(row.scoredAs), hits};
+        SplitCheck* const fromFacts = bySplitFacts(row.fan);
+        plan_[entry] = {fromFacts != nullptr ? fromFacts : kRowChecks[index], row.needs, closes, entryOf(row.scoredAs),
+                        hits};
         wholePlan_.add(entry);
         if (kByHand.has(row.fan)) byHand_.add(entry);
         forEachSign(signsNeededBy(row.fan), [&](int sign) { needing_[sign].add(entry); });
     }
+    std::ranges::fill(ruledOutMade_, 0U);
 }
 
-unsigned CPublicJudge::splitSigns(const HURESULT& verdict) const {
+template <CPublicJudge::Signs Of>
+CPublicJudge::PlanSet CPublicJudge::ruledOutBy(Signs shown) {
+    constexpr int kFirstTable = std::countr_zero(Of) / kSignsByTable;
+    constexpr int kEndTable = (std::bit_width(Of) + kSignsByTable - 1) / kSignsByTable;
+    static_assert(kEndTable <= kSignTables);
+    constexpr unsigned kMix = (1U << kSignsByTable) - 1;
+    const Signs lacking = Of & ~shown;
+    PlanSet ruledOut;
+    for (int table = kFirstTable; table < kEndTable; ++table) {
+        ruledOut.add(ruledOutByMix(table, static_cast<unsigned>(lacking >> (table * kSignsByTable)) & kMix));
+    }
+    return ruledOut;
+}
+
+const CPublicJudge::PlanSet& CPublicJudge::ruledOutByMix(int table, unsigned lacking) {
+    PlanSet& ruledOut = ruledOutBy_[table][lacking];
+    if ((ruledOutMade_[table] >> lacking & 1U) != 0) return ruledOut;
+    ruledOutMade_[table] |= 1U << lacking;
+    ruledOut = {};
+    forEachSign(lacking, [&](int sign) { ruledOut.add(needing_[table * kSignsByTable + sign]); });
+    return ruledOut;
+}
+
+CPublicJudge::Signs CPublicJudge::splitSigns(const HURESULT& verdict) const {
     constexpr int kMelds = kWinningGroups - 1;
     const tagGroupsRelation& melds = groupRelation_;
-    tagTileInfo winning;
+    // As the terminal pung's check counts them.
+    int terminalPungs = 0;
+    for (int suit : kSuits) {
+        terminalPungs += melds.pungByTile[suit * kSuitRanks] + melds.pungByTile[suit * kSuitRanks + kSuitRanks - 1];
+    }
     return (melds.chowCount >= 2 ? kTwoChows : 0U) | (melds.chowCount >= 3 ? kThreeChows : 0U) |
            (melds.chowCount >= kMelds ? kFourChows : 0U) | (melds.pungCount >= 1 ? kOnePung : 0U) |
            (melds.pungCount >= 3 ? kThreePungs : 0U) | (melds.pungCount >= kMelds ? kFourPungs : 0U) |
-           (verdict.winForm == kSevenPairsForm ? kLaidOutInPairs : 0U) |
-           (findWinningChow(verdict, winning) ? kWinningChow : 0U);
+           (verdict.winForm == kSevenPairsForm ? kLaidOutInPairs : 0U) | (splitFacts_.winningChow ? kWinningChow : 0U) |
+           (splitFacts_.winningPair ? kWinningPair : 0U) |
+           (isSuit(verdict.groups[kPairSlot].stones[0].color) ? kSuitPair : 0U) |
+           (splitFacts_.windMelds == 3 ? kThreeWindMelds : 0U) |
+           (splitFacts_.concealedPungs >= 3 ? kThreeConcealedPungs : 0U) |
+           (splitFacts_.concealedPungs == 2 ? kTwoConcealedPungs : 0U) |
+           (terminalPungs > 0 || splitFacts_.honourMelds > 0 ? kOutsidePungs : 0U) |
+           (touchesOutside(verdict.groups[kPairSlot]) ? kOutsidePair : 0U);
 }
 
-unsigned CPublicJudge::handSigns() const {
+// Counted without a branch where the counts of a hand follow no pattern a processor could learn.
+CPublicJudge::Signs CPublicJudge::handSigns() const {
     const auto triple = [this](int color, int what) { return tilesOf(color, what) >= kMeldSize; };
     int windsHeld = 0;
     int windTriples = 0;
     int dragonTriples = 0;
     for (int wind = 0; wind < kWindRanks; ++wind) {
-        windsHeld += tilesOf(kWinds, wind) > 0;
-        windTriples += triple(kWinds, wind);
+        windsHeld += tilesOf(kWinds, wind) > 0 ? 1 : 0;
+        windTriples += triple(kWinds, wind) ? 1 : 0;
     }
-    for (int dragon = 0; dragon < kDragonRanks; ++dragon) dragonTriples += triple(kDragons, dragon);
-    const bool honours = hasColor(kWinds) || hasColor(kDragons);
+    for (int dragon = 0; dragon < kDragonRanks; ++dragon) dragonTriples += triple(kDragons, dragon) ? 1 : 0;
+    const bool honours = hasColor(kWinds) | hasColor(kDragons);
     bool everyRank = false;
+    int terminals = 0;
+    int middleRanks = 0;
     for (int suit = 0; suit < kSuitCount; ++suit) {
-        const std::span ranks(fanRelation_.kindCount + GetValue(suit, 0), kSuitRanks);
-        everyRank = everyRank || std::ranges::none_of(ranks, [](int tiles) { return tiles == 0; });
+        const int* ranks = fanRelation_.kindCount + GetValue(suit, 0);
+        int ranksHeld = 0;
+        for (int rank = 0; rank < kSuitRanks; ++rank) ranksHeld += ranks[rank] > 0 ? 1 : 0;
+        everyRank |= ranksHeld == kSuitRanks;
+        terminals += ranks[0] + ranks[kSuitRanks - 1];
+        // As the check of terminals and honours counts them, which is not always the sum of the kinds' counts: a
+        // question's meld that runs past the end of its suit counts kinds of the next suit, but not its colour.
+        middleRanks += tilesBetween(suit, 1, kSuitRanks - 2);
     }
     // Seven shifted pairs in the first suit held cover its ranks five to seven, wherever they start.
     constexpr int kFive = 4;
@@ -342,21 +476,28 @@ unsigned CPublicJudge::handSigns() const {
     const int* pairRanks = firstSuitHeld();
     const bool middlePairs = pairRanks != nullptr && std::all_of(pairRanks + kFive, pairRanks + kSeven + 1,
                                                                  [](int tiles) { return tiles == kPairSize; });
-    constexpr int kMillionCharacters = 12;  // nine points a tile at most, and a hundred wanted
+    // Twin dragons hold no four and no six of their suit, the only one held.
+    constexpr int kFour = 3;
+    constexpr int kSix = 5;
+    const bool gaps = pairRanks != nullptr && pairRanks[kFour] == 0 && pairRanks[kSix] == 0;
     return (isConcealedHand() ? kConcealed : 0U) | (fanRelation_.colorsPresent == 1 ? kOneColor : 0U) |
-           (honours ? kHonours : kNoHonours) |
-           (tilesBetween(kCharacters, 0, kSuitRanks - 1) >= kMillionCharacters ? kTwelveCharacters : 0U) |
-           (windsHeld == kWindRanks ? kEveryWind : 0U) | (windTriples == kWindRanks ? kFourWindTriples : 0U) |
-           (dragonTriples >= 1 ? kDragonTriple : 0U) | (dragonTriples >= 2 ? kTwoDragonTriples : 0U) |
-           (dragonTriples == kDragonRanks ? kThreeDragonTriples : 0U) |
+           (honours ? kHonours : 0U) | (!honours && terminals == 0 ? kSimplesOnly : 0U) |
+           (charactersPoints(fanRelation_.kindCount) >= kMillionPoints ? kHundredPoints : 0U) |
+           (tilesBetween(kCharacters, kSix, kSuitRanks - 1) == kFullHandSize ? kFourteenAboveFive : 0U) |
+           (tilesBetween(kCharacters, 0, kFour) == kFullHandSize ? kFourteenBelowFive : 0U) |
+           (gaps ? kGapsAtFourAndSix : 0U) | (windsHeld == kWindRanks ? kEveryWind : 0U) |
+           (windTriples == kWindRanks ? kFourWindTriples : 0U) | (dragonTriples >= 1 ? kDragonTriple : 0U) |
+           (dragonTriples >= 2 ? kTwoDragonTriples : 0U) | (dragonTriples == kDragonRanks ? kThreeDragonTriples : 0U) |
            (triple(kWinds, rankOfId(currentParam_->prevailingWind)) ? kPrevailingWindTriple : 0U) |
            (triple(kWinds, rankOfId(currentParam_->seatWind)) ? kSeatWindTriple : 0U) |
-           (everyRank ? kEveryRankOfASuit : 0U) | (middlePairs ? kMiddlePairs : 0U);
+           (everyRank ? kEveryRankOfASuit : 0U) | (middlePairs ? kMiddlePairs : 0U) |
+           (kindsHeldFourTimes() > 0 ? kFourAlike : 0U) | (middleRanks == 0 ? kNoMiddleRanks : 0U);
 }
 
 void CPublicJudge::planHand(const HURESULT& verdict) {
+    // Looked up, for which signs a hand lacks follows no pattern that a branch for each could learn.
     handPlan_ = wholePlan_;
-    forEachSign(kHandSigns & ~handSigns(), [this](int sign) { handPlan_.remove(needing_[sign]); });
+    handPlan_.remove(ruledOutBy<kHandSigns>(handSigns()));
     (handPlan_ & byHand_).forEach([&](int entry) {
         PlannedFan& planned = plan_[entry];
         planned.hits = planned.check(*this, verdict);
@@ -393,8 +534,9 @@ int CPublicJudge::scoreSplitForPoints(HURESULT& verdict) {
 
 int CPublicJudge::scoreCounted(HURESULT& verdict) {
     verdict.totalPoints = 0;
+    findSplitFacts(verdict);
     PlanSet looked = handPlan_;
-    forEachSign(kSplitSigns & ~splitSigns(verdict), [&](int sign) { looked.remove(needing_[sign]); });
+    looked.remove(ruledOutBy<kSplitSigns>(splitSigns(verdict)));
     FanSet closed;
     looked.forEach([&](int entry) {
         const PlannedFan& planned = plan_[entry];

@@ -25,12 +25,6 @@ int meldsOfColor(const HURESULT& verdict, int color) {
                                           [color](const STONEGROUP& meld) { return meld.stones[0].color == color; }));
 }
 
-bool touchesOutside(const STONEGROUP& group) {
-    const auto isOutside = [](const STONE& stone) { return isTerminal(stone) || isHonour(stone.color); };
-    return group.type != kNoGroup &&
-           std::any_of(group.stones, group.stones + (group.type == kChow ? kMeldSize : 1), isOutside);
-}
-
 /// Whether `holds` is true of every number from 0 up to `count`.
 bool forAll(int count, auto holds) {
     for (int i = 0; i < count; ++i) {
@@ -136,10 +130,7 @@ int CPublicJudge::CheckXiaoYu5(const HURESULT&) const {
 }
 
 int CPublicJudge::CheckBaiWanShi(const HURESULT&) const {
-    constexpr int kHundred = 100;
-    int sum = 0;
-    for (int rank = 0; rank < kSuitRanks; ++rank) sum += (rank + 1) * tilesOf(kCharacters, rank);
-    return sum >= kHundred;
+    return charactersPoints(fanRelation_.kindCount) >= kMillionPoints;
 }
 
 int CPublicJudge::Check9LianBaoDen(const HURESULT&) const {

@@ -190,40 +190,44 @@ private:
         int points;
     };
 
-    /// A sorted hand of natural tiles by kind: where each kind's copies begin, how many there are, and how many a
-    /// split has left.
+    /// A sorted hand of natural tiles by kind: each kind's copies in order, how many there are, and how many a split
+    /// has left.
     struct KindRuns {
         explicit KindRuns(std::span<const STONE> sorted);
         /// Adds a tile that sorts before the others of its kind, until removeFront takes it back.
         void addFront(const STONE& tile);
         void removeFront();
-        /// Leaves out the copy of that kind in that place of the stones, which `others` holds in order without it.
-        void dropCopy(int kind, int place, const STONE* others);
-        /// Takes back the copy that dropCopy left out, from `all` the stones.
-        void restoreCopy(int kind, int place, const STONE* all);
+        /// Leaves out the first copy of that kind.
+        void dropCopy(int kind);
+        /// Takes back the copy that dropCopy left out.
+        void restoreCopy(int kind, const STONE& copy);
         /// The first copy left.
-        STONE take(int kind) {
-            const int taken = copies[kind] - left[kind]--;
-            if (kind != frontKind) return stones[first[kind] + taken];
-            return taken == 0 ? front : stones[first[kind] + taken - 1];
-        }
+        STONE take(int kind) { return stones[at[kind] + copies[kind] - left[kind]--]; }
         /// The colour whose tiles hold the pair, as far as the counts tell, or kNoPair.
         int pairColor() const;
         /// Takes the melds of a split of the suit, the first into `slot` and each next one into the slot below.
         void takeMelds(int suit, const rules::SuitSplits::Split& split, STONEGROUP* slot);
         void putBack(int suit, const rules::SuitSplits::Split& split);
+        /// Takes the pungs of an honour, the first into `slot` and each next one into the slot below, and answers the
+        /// slot below them.
+        STONEGROUP* takePungs(int kind, STONEGROUP* slot);
 
         static constexpr int kNoPair = -1;
 
-        const STONE* stones;
+        /// Where the copies of a kind that the hand does not hold begin: after a place for the tile added.
+        static constexpr int kNotHeld = 2 * rules::kFullHandSize + 2;
+
+        /// Each kind's copies, after a free place that the tile added takes. Room is left behind the last place so
+        /// that three stones may be read from any kind's first copy left.
+        STONE stones[kNotHeld + rules::kMeldSize];
+        /// Where in `stones` each kind's copies begin.
+        int at[rules::kKindCount];
         int tileCount;
-        /// The tile added, which is taken before the copies of its kind in `stones`.
-        STONE front{};
         int frontKind = -1;
         int kinds[rules::kFullHandSize];
         int kindCount = 0;
-        int first[rules::kKindCount];
-        int copies[rules::kKindCount];
+        /// Of every kind, none for those not held.
+        int copies[rules::kKindCount] = {};
         int left[rules::kKindCount] = {};
         int suitTiles[rules::kSuitCount] = {};
         rules::SuitSplits::Key suitKeys[rules::kSuitCount] = {};
@@ -234,12 +238,15 @@ private:
         int looseHonour = 0;
         /// As seven pairs count them: four copies are two pairs, and more are none.
         int pairs = 0;
+        /// The honours held, a bit each from the east wind.
+        unsigned honoursHeld = 0;
 
     private:
         static int pairsIn(int copies) { return copies <= rules::kCopies ? copies / rules::kPairSize : 0; }
         void addKind(int kind);
         void count(int kind, int more);
         void countHonours();
+        void noteHonour(int kind);
     };
 
     /// A fan to look for in each split of a question, and its hits when they do not depend on the split.
@@ -259,6 +266,9 @@ private:
         void remove(int entry) { words_[entry / kWordBits] &= ~(std::uint64_t{1} << entry % kWordBits); }
         void remove(const PlanSet& other) {
             for (int word = 0; word < kWords; ++word) words_[word] &= ~other.words_[word];
+        }
+        void add(const PlanSet& other) {
+            for (int word = 0; word < kWords; ++word) words_[word] |= other.words_[word];
         }
         PlanSet operator&(const PlanSet& other) const {
             PlanSet both;
@@ -291,7 +301,12 @@ private:
     };
     static constexpr int kMaxPlannedFans = 80;
     /// Room for the signs of a split or a hand that a fan's check needs before it can find anything.
-    static constexpr int kSignCount = 24;
+    static constexpr int kSignCount = 35;
+    /// The signs are looked up a few at a time: for each mix of a table's signs that a split or a hand lacks, the
+    /// entries of the plan that the mix rules out.
+    static constexpr int kSignsByTable = 5;
+    static constexpr int kSignTables = kSignCount / kSignsByTable;
+    using Signs = std::uint64_t;
 
     /// Whether the melds and flowers, and the stones from `firstSlot` on, are within their ranges.
     static bool inRange(const CHECKPARAM& question, int firstSlot = 0);
@@ -309,7 +324,11 @@ private:
     int fillWildLeaf(int exposed, HURESULT& trial, HURESULT& best);
     /// With `countsKnown`, the hand of the trial is planned.
     int keepIfBetter(HURESULT& trial, HURESULT& best, bool countsKnown = false);
-    std::span<Wait> possibleWaits(const std::array<std::uint16_t, rules::kColorCount>& completing, Wait* storage) const;
+    /// The kinds of the set that the ranks name, in order, of those with a bit in `tame`.
+    static std::span<Wait> possibleWaits(const std::array<std::uint16_t, rules::kColorCount>& completing, unsigned tame,
+                                         Wait* storage);
+    /// A bit for each kind of the set, in that order, that is not wild.
+    unsigned tameWaits() const;
     static Tiles withTile(std::span<const STONE> sorted, const STONE& tile);
     /// `sortedRest` holds the other tiles in order, or nothing when one is wild.
     /// With `split`, the tiles are all natural and the wait is judged by kinds in that verdict.
@@ -345,6 +364,25 @@ private:
     bool asked(rules::WinFlag flag) const { return (currentParam_->winFlags & flag) != 0; }
     int winningId() const { return currentParam_->stones[0].id; }
     bool findWinningChow(const HURESULT& verdict, tagTileInfo& place) const;
+    /// The wait fans once the winning tile is known to lie in a chow, there.
+    int edgeWaitAt(const HURESULT& verdict, const tagTileInfo& place) const;
+    int closedWaitAt(const HURESULT& verdict, const tagTileInfo& place) const;
+
+    /// What several fans ask of the split being scored, found once for them all.
+    struct SplitFacts {
+        bool winningChow;
+        tagTileInfo winning;  ///< Where the winning chow holds the winning tile.
+        int concealedPungs;
+        bool winningPair;  ///< The pair holds the winning tile.
+        int windMelds;     ///< Of the groups before the pair, those that begin with a wind,
+        int honourMelds;   ///< and those that begin with an honour.
+    };
+    void findSplitFacts(const HURESULT& verdict);
+    /// The hits of a fan as its check would answer them, from the facts of the split being scored.
+    template <rules::Fan>
+    static int fromSplitFacts(const CPublicJudge& judge, const HURESULT& verdict);
+    /// The fromSplitFacts of a fan that has one, else null.
+    static SplitCheck* bySplitFacts(rules::Fan fan);
 
     /// Settles the fans that all splits of the verdict's question share, so that each split looks for the others only.
     void planFans(const HURESULT& verdict);
@@ -368,9 +406,14 @@ private:
     /// Scores the fans of the hand's plan, once the counts of the verdict are made and its fan hits cleared.
     int scoreCounted(HURESULT& verdict);
     /// Which of the signs that the fan table lists the hand's tile counts show.
-    unsigned handSigns() const;
+    Signs handSigns() const;
     /// Which the split shows, once its melds are counted.
-    unsigned splitSigns(const HURESULT& verdict) const;
+    Signs splitSigns(const HURESULT& verdict) const;
+    /// The entries of the plan that the signs of `Of` lacking from `shown` rule out.
+    template <Signs Of>
+    PlanSet ruledOutBy(Signs shown);
+    /// Those of one table and one mix of its signs, made when the mix first turns up.
+    const PlanSet& ruledOutByMix(int table, unsigned lacking);
 
     tagFanInfo lineFor(rules::Fan fan, tagFanInfo tiles) const;
     int append(rules::Fan fan, const tagFanInfo& tiles, std::vector<tagFanInfo>& lines) const;
@@ -392,10 +435,15 @@ private:
     tagStonesRelation handRelation_{};
     tagStonesRelation fanRelation_{};
     tagGroupsRelation groupRelation_{};
+    SplitFacts splitFacts_{};
     PlannedFan plan_[kMaxPlannedFans];
     int planned_ = 0;
     /// By sign, the entries of the plan whose checks find nothing without it.
     PlanSet needing_[kSignCount];
+    /// By table and by the mix of its signs lacking, the entries that they rule out; each is made when a split or a
+    /// hand first lacks that mix, since a plan is made again whenever the circumstances change.
+    PlanSet ruledOutBy_[kSignTables][1 << kSignsByTable];
+    std::uint32_t ruledOutMade_[kSignTables] = {};
     PlanSet byHand_;
     PlanSet wholePlan_;
     /// The entries left for the splits of the hand planned last.

@@ -1,6 +1,7 @@
 // Counting the tiles and melds of a hand, which is all that most fans look at.
 
 #include <algorithm>
+#include <numeric>
 
 #include "rules/judge/kind_table.h"
 #include "rules/judge/public_judge.h"
@@ -83,14 +84,28 @@ void CPublicJudge::countTiles(std::span<const STONEGROUP> groups, tagStonesRelat
     }
 }
 
+// The runs keep the copies of every kind and the tiles of each suit, so the counts are the runs' with the question's
+// melds added: nothing is looked up kind by kind, and of the relation only what the checks read is written.
 void CPublicJudge::countSplitTiles(const KindRuns& runs) {
-    fanRelation_ = {};
-    fanRelation_.noExposedChow = handRelation_.noExposedChow;
-    countTiles(std::span(currentParam_->groups, currentParam_->groupCount), fanRelation_);
-    for (const int kind : std::span(runs.kinds, runs.kindCount)) {
-        countColor(kKindTable[kind].color, runs.copies[kind], fanRelation_);
-        fanRelation_.kindCount[kind] += runs.copies[kind];
+    tagStonesRelation& tiles = fanRelation_;
+    tiles.wildCount = 0;
+    std::ranges::copy(runs.copies, tiles.kindCount);
+    std::ranges::copy(runs.suitTiles, tiles.colorCount);
+    const auto tilesOfColor = [&](int color) {
+        const int* first = runs.copies + GetValue(color, 0);
+        return std::accumulate(first, first + ranksOf(color), 0);
+    };
+    tiles.colorCount[kWinds] = tilesOfColor(kWinds);
+    tiles.colorCount[kDragons] = tilesOfColor(kDragons);
+    tiles.noExposedChow = handRelation_.noExposedChow;
+    for (const STONEGROUP& group : std::span(currentParam_->groups, currentParam_->groupCount)) {
+        if (!isCountable(group)) continue;
+        tiles.colorCount[group.stones[0].color] += sizeOf(group.type);
+        countKinds(group, tiles);
     }
+    // Which colours a hand holds follows no pattern, so they are told without a branch.
+    tiles.colorsPresent = 0;
+    for (const int count : tiles.colorCount) tiles.colorsPresent += count > 0 ? 1 : 0;
 }
 
 void CPublicJudge::CountMelds(const STONEGROUP* groups, tagGroupsRelation& melds) {

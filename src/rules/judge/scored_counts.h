@@ -85,6 +85,21 @@ int countOf(const std::int32_t (&counts)[N], int value) {
 
 }  // namespace rules
 
+namespace rules {
+
+/// A million stones wants the characters' ranks to add up to a hundred.
+inline constexpr int kMillionPoints = 100;
+
+/// The ranks of the characters counted, from one to nine, added up.
+inline int charactersPoints(const std::int32_t (&kindCount)[kKindCount]) {
+    int sum = 0;
+    for (int rank = 0; rank < kSuitRanks; ++rank)
+        sum += (rank + 1) * kindCount[CPublicJudge::GetValue(kCharacters, rank)];
+    return sum;
+}
+
+}  // namespace rules
+
 inline int CPublicJudge::kindsHeldFourTimes() const {
     return rules::countOf(fanRelation_.kindCount, rules::kCopies);
 }
@@ -97,6 +112,13 @@ namespace rules {
 
 inline bool holdsId(const STONEGROUP& group, int id) {
     return std::ranges::count(std::span(group.stones, sizeOf(group.type)), id, &STONE::id) > 0;
+}
+
+/// Whether a group holds a one, a nine or an honour: a chow in any stone, any other group in its first.
+inline bool touchesOutside(const STONEGROUP& group) {
+    const auto isOutside = [](const STONE& stone) { return isTerminal(stone) || isHonour(stone.color); };
+    return group.type != kNoGroup &&
+           std::any_of(group.stones, group.stones + (group.type == kChow ? kMeldSize : 1), isOutside);
 }
 
 inline bool isChowAt(const STONEGROUP& group, int color, int head) {

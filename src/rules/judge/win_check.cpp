@@ -1,8 +1,11 @@
 // Finding the best split of a hand, and the tiles that a hand is waiting for.
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <iterator>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "rules/judge/hand_shape.h"
@@ -15,6 +18,17 @@ using namespace rules;
 namespace {
 
 constexpr int kSevenPairs = kFullHandSize / 2;
+constexpr int kFirstHonour = CPublicJudge::GetValue(kWinds, 0);
+/// The colours of the two-player set, the only ones that a ready hand is tried with, and their kinds in that order.
+constexpr std::array kTriedColors = {kCharacters, kWinds, kDragons};
+constexpr auto kTriedKinds = [] {
+    std::array<int, kSuitRanks + kWindRanks + kDragonRanks> kinds{};
+    int i = 0;
+    for (const int color : kTriedColors) {
+        for (int what = 0; what < ranksOf(color); ++what) kinds[i++] = CPublicJudge::GetValue(color, what);
+    }
+    return kinds;
+}();
 /// What may complete a hand that holds a wild tile.
 constexpr HandShape::Ranks kEveryRank = [] {
     HandShape::Ranks ranks{};
@@ -214,6 +228,7 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
 
     int answer = kIncomplete;
     Wait storage[kKindCount];
+    const unsigned tame = tameWaits();
     std::span<Wait> waits;
     const STONE first = question.stones[0];
     const bool anyWild = holdsWild(stonesOf(question));
@@ -242,7 +257,7 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
             waits = possibleWaits(!natural   ? kEveryRank
                                   : oneShort ? shape.completingRanks()
                                              : shape.completingRanksWithout(discard),
-                                  storage);
+                                  tame, storage);
             if (!waits.empty()) {
                 std::copy(sorted + slot + 1, sorted + question.stoneCount, std::copy(sorted, sorted + slot, rest));
             }
@@ -257,9 +272,9 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
                 restRuns.emplace(sortedRest);
             } else {
                 if (!restRuns) restRuns.emplace(std::span(sorted, question.stoneCount));
-                if (dropped) restRuns->restoreCopy(dropped->first, dropped->second, sorted);
+                if (dropped) restRuns->restoreCopy(dropped->first, sorted[dropped->second]);
                 dropped.emplace(GetValue(discard), slot);
-                restRuns->dropCopy(dropped->first, dropped->second, rest);
+                restRuns->dropCopy(dropped->first);
             }
         }
         // An entry is only made for a discard that leaves the hand ready.
@@ -283,17 +298,24 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
 }
 
 /// The kinds of the two-player set among the ranks that may complete the tiles held.
-std::span<CPublicJudge::Wait> CPublicJudge::possibleWaits(const HandShape::Ranks& completing, Wait* storage) const {
-    Wait* end = storage;
-    for (int color : {kCharacters, kWinds, kDragons}) {
-        const unsigned every = (1U << ranksOf(color)) - 1;
-        // Rank by rank from the lowest, one set bit at a time.
-        for (unsigned ranks = completing[color] & every; ranks != 0; ranks &= ranks - 1) {
-            const STONE& kind = kKindTable[GetValue(color, std::countr_zero(ranks))];
-            if (!IsHun(kind)) *end++ = {kind, Wait::kUntried};
-        }
+/// One loop over the kinds of every colour tried, from the lowest.
+std::span<CPublicJudge::Wait> CPublicJudge::possibleWaits(const HandShape::Ranks& completing, unsigned tame,
+                                                          Wait* storage) {
+    unsigned kinds = 0;
+    for (int color = 0, from = 0; color < std::ssize(kTriedColors); from += ranksOf(kTriedColors[color++])) {
+        const int tried = kTriedColors[color];
+        kinds |= (completing[tried] & ((1U << ranksOf(tried)) - 1)) << from;
     }
+    Wait* end = storage;
+    for (kinds &= tame; kinds != 0; kinds &= kinds - 1)
+        *end++ = {kKindTable[kTriedKinds[std::countr_zero(kinds)]], Wait::kUntried};
     return {storage, end};
+}
+
+unsigned CPublicJudge::tameWaits() const {
+    unsigned tame = 0;
+    for (int i = 0; i < std::ssize(kTriedKinds); ++i) tame |= IsHun(kKindTable[kTriedKinds[i]]) ? 0 : 1U << i;
+    return tame;
 }
 
 /// Without wild tiles, Sort puts the tile in slot 0 before the others of its kind, since it looks for the greatest
@@ -341,35 +363,45 @@ bool CPublicJudge::allNatural(const Tiles& tiles) const {
                                             [this](const STONE& stone) { return IsHun(stone); });
 }
 
-CPublicJudge::KindRuns::KindRuns(std::span<const STONE> sorted)
-    : stones(sorted.data()), tileCount(static_cast<int>(sorted.size())) {
-    for (int i = 0; i < tileCount; ++i) {
-        const int kind = GetValue(sorted[i]);
-        if (kindCount == 0 || kinds[kindCount - 1] != kind) {
-            kinds[kindCount++] = kind;
-            first[kind] = i;
-            copies[kind] = 0;
-        }
-        ++copies[kind];
-    }
-    for (const int kind : std::span(kinds, kindCount)) {
-        left[kind] = copies[kind];
-        pairs += pairsIn(copies[kind]);
-        const int color = kKindTable[kind].color;
-        if (!isSuit(color)) continue;
-        suitTiles[color] += copies[kind];
-        suitKeys[color] += rankCounts(kKindTable[kind].what, copies[kind]);
-        suitRanks[color] += kKindTable[kind].what * copies[kind];
+/// Without a branch for each tile: whether a tile begins a new kind, and whether it is of a suit, follow no pattern,
+/// so both are counted as numbers.
+CPublicJudge::KindRuns::KindRuns(std::span<const STONE> sorted) : tileCount(static_cast<int>(sorted.size())) {
+    std::ranges::fill(at, kNotHeld);
+    constexpr int kDragonShift = GetValue(kDragons, 0) - kDragons * kSuitRanks;
+    int place = 0;
+    int run = 0;
+    int previous = -1;
+    for (const STONE& stone : sorted) {
+        const int kind = stone.color * kSuitRanks + stone.what + kDragonShift * (stone.color == kDragons);
+        const int fresh = kind != previous;
+        previous = kind;
+        run = (run & (fresh - 1)) + 1;
+        // Each kind's copies come after a free place.
+        place += fresh;
+        stones[place] = stone;
+        at[kind] = place++ - run + 1;
+        copies[kind] = run;
+        left[kind] = run;
+        kinds[kindCount] = kind;
+        kindCount += fresh;
+        pairs += pairsIn(run) - pairsIn(run - 1);
+        const int suited = isSuit(stone.color);
+        const int suit = stone.color * suited;
+        suitTiles[suit] += suited;
+        suitKeys[suit] += rankCounts(stone.what, suited);
+        suitRanks[suit] += stone.what * suited;
+        honoursHeld |= kind >= kFirstHonour ? 1U << (kind - kFirstHonour) : 0;
     }
     countHonours();
 }
 
 void CPublicJudge::KindRuns::addFront(const STONE& tile) {
     const int kind = GetValue(tile);
-    front = tile;
+    stones[--at[kind]] = tile;
     frontKind = kind;
     if (left[kind] == 0) addKind(kind);
     count(kind, 1);
+    noteHonour(kind);
 }
 
 void CPublicJudge::KindRuns::addKind(int kind) {
@@ -377,27 +409,33 @@ void CPublicJudge::KindRuns::addKind(int kind) {
     int* const place = std::upper_bound(kinds, end, kind);
     std::copy_backward(place, end, end + 1);
     *place = kind;
-    copies[kind] = 0;
 }
 
 void CPublicJudge::KindRuns::removeFront() {
-    count(std::exchange(frontKind, -1), -1);
-}
-
-void CPublicJudge::KindRuns::dropCopy(int kind, int place, const STONE* others) {
-    stones = others;
-    for (const int later : std::span(kinds, kindCount)) first[later] -= first[later] > place ? 1 : 0;
+    const int kind = std::exchange(frontKind, -1);
+    ++at[kind];
     count(kind, -1);
+    noteHonour(kind);
 }
 
-void CPublicJudge::KindRuns::restoreCopy(int kind, int place, const STONE* all) {
-    stones = all;
-    if (copies[kind] == 0) {
-        addKind(kind);
-        first[kind] = place;
-    }
-    for (const int later : std::span(kinds, kindCount)) first[later] += later != kind && first[later] >= place ? 1 : 0;
+// The place of a copy left out is free for a tile added of its kind, until the copy is taken back.
+
+void CPublicJudge::KindRuns::dropCopy(int kind) {
+    ++at[kind];
+    count(kind, -1);
+    noteHonour(kind);
+}
+
+void CPublicJudge::KindRuns::restoreCopy(int kind, const STONE& copy) {
+    stones[--at[kind]] = copy;
+    if (copies[kind] == 0) addKind(kind);
     count(kind, 1);
+    noteHonour(kind);
+}
+
+void CPublicJudge::KindRuns::noteHonour(int kind) {
+    const unsigned honour = kind >= kFirstHonour ? 1U << (kind - kFirstHonour) : 0;
+    honoursHeld = copies[kind] > 0 ? honoursHeld | honour : honoursHeld & ~honour;
 }
 
 void CPublicJudge::KindRuns::count(int kind, int more) {
@@ -424,9 +462,9 @@ void CPublicJudge::KindRuns::count(int kind, int more) {
 void CPublicJudge::KindRuns::countHonours() {
     looseHonours = 0;
     for (const int kind : std::span(kinds, kindCount)) {
-        if (isSuit(kKindTable[kind].color) || copies[kind] % kMeldSize == 0) continue;
-        ++looseHonours;
-        looseHonour = kind;
+        const bool loose = !isSuit(kKindTable[kind].color) && copies[kind] % kMeldSize != 0;
+        looseHonours += loose ? 1 : 0;
+        looseHonour = loose ? kind : looseHonour;
     }
 }
 
@@ -445,13 +483,23 @@ int CPublicJudge::KindRuns::pairColor() const {
 }
 
 // A chow's kinds rise one by one and a pung's stay, so that neither needs a branch of its own: the table's melds come
-// in no order that a processor could learn.
+// in no order that a processor could learn. The counts left are all read before any is written, so that the three
+// copies of a pung do not wait for each other: the pung's next copy lies one place further on.
 
 void CPublicJudge::KindRuns::takeMelds(int suit, const SuitSplits::Split& split, STONEGROUP* slot) {
     for (const std::uint8_t meld : std::span(split.melds, split.meldCount)) {
         const int kind = GetValue(suit, SuitSplits::rankOf(meld));
         const int rise = SuitSplits::riseOf(meld);
-        *slot-- = {{take(kind), take(kind + rise), take(kind + 2 * rise)}, rise == 0 ? kPung : kChow};
+        const int same = 1 - rise;
+        const int kinds[kMeldSize] = {kind, kind + rise, kind + 2 * rise};
+        int places[kMeldSize];
+        int counts[kMeldSize];
+        for (int i = 0; i < kMeldSize; ++i) {
+            counts[i] = left[kinds[i]];
+            places[i] = at[kinds[i]] + copies[kinds[i]] - counts[i] + i * same;
+        }
+        *slot-- = {{stones[places[0]], stones[places[1]], stones[places[2]]}, rise == 0 ? kPung : kChow};
+        for (int i = 0; i < kMeldSize; ++i) left[kinds[i]] = counts[i] - 1 - i * same;
     }
 }
 
@@ -459,8 +507,26 @@ void CPublicJudge::KindRuns::putBack(int suit, const SuitSplits::Split& split) {
     for (const std::uint8_t meld : std::span(split.melds, split.meldCount)) {
         const int kind = GetValue(suit, SuitSplits::rankOf(meld));
         const int rise = SuitSplits::riseOf(meld);
-        for (int i = 0; i < kMeldSize; ++i) ++left[kind + i * rise];
+        const int same = 1 - rise;
+        const int kinds[kMeldSize] = {kind, kind + rise, kind + 2 * rise};
+        int counts[kMeldSize];
+        for (int i = 0; i < kMeldSize; ++i) counts[i] = left[kinds[i]];
+        for (int i = 0; i < kMeldSize; ++i) left[kinds[i]] = counts[i] + 1 + i * same;
     }
+}
+
+/// An honour is held four times at the most, and the tile waited for may be a fifth: one pung, which is taken, or
+/// none, which writes to a spare group, without a branch.
+STONEGROUP* CPublicJudge::KindRuns::takePungs(int kind, STONEGROUP* slot) {
+    STONEGROUP spare;
+    const int count = left[kind];
+    const bool pung = count >= kMeldSize;
+    const int place = at[kind] + copies[kind] - count;
+    *(pung ? slot : &spare) = {{stones[place], stones[place + 1], stones[place + 2]}, kPung};
+    left[kind] = pung ? count - kMeldSize : count;
+    slot -= pung ? 1 : 0;
+    while (left[kind] >= kMeldSize) *slot-- = {{take(kind), take(kind), take(kind)}, kPung};
+    return slot;
 }
 
 /// Melds never mix colours and honours make pungs only, so the tree makes the melds of one suit after those of the
@@ -479,29 +545,31 @@ void CPublicJudge::splitByKinds(KindRuns& runs, int exposed, HURESULT& trial, Le
         next -= (runs.suitTiles[suit] - (suit == pairColor ? kPairSize : 0)) / kMeldSize;
         if (suit != pairColor && (ways[suit] = SuitSplits::of(runs.suitKeys[suit])).empty()) return;
     }
-    const auto splitSuits = [&](const auto& self, int suit) -> void {
-        if (suit == kSuitCount) {
-            leaf();
-            return;
+    // A suit without tiles splits one way, into nothing, so the suits after the last one held are passed over. The
+    // suits' loops nest as three loops of their own rather than as a recursion through one.
+    const int suitsHeld = runs.suitTiles[kThirdSuit] != 0    ? kSuitCount
+                          : runs.suitTiles[kSecondSuit] != 0 ? kSecondSuit + 1
+                                                             : kCharacters + 1;
+    const auto splitSuits = [&]<int Suit>(const auto& self, std::integral_constant<int, Suit>) -> void {
+        if constexpr (Suit < kSuitCount) {
+            if (Suit != suitsHeld) {
+                for (const SuitSplits::Split& way : ways[Suit]) {
+                    runs.takeMelds(Suit, way, firstMeld[Suit]);
+                    self(self, std::integral_constant<int, Suit + 1>{});
+                    runs.putBack(Suit, way);
+                }
+                return;
+            }
         }
-        for (const SuitSplits::Split& way : ways[suit]) {
-            runs.takeMelds(suit, way, firstMeld[suit]);
-            self(self, suit + 1);
-            runs.putBack(suit, way);
-        }
+        leaf();
     };
-    const std::span kinds(runs.kinds, runs.kindCount);
-    const std::span honours(std::ranges::find_if(kinds, [](int kind) { return !isSuit(kKindTable[kind].color); }),
-                            kinds.end());
     // The honours' pungs take what the pair leaves of its kind.
     const bool honourPair = !isSuit(pairColor);
     if (honourPair) *pair = {{runs.take(runs.looseHonour), runs.take(runs.looseHonour)}, kPair};
-    for (const int honour : honours) {
-        while (runs.left[honour] >= kMeldSize)
-            *next-- = {{runs.take(honour), runs.take(honour), runs.take(honour)}, kPung};
-    }
+    for (unsigned held = runs.honoursHeld; held != 0; held &= held - 1)
+        next = runs.takePungs(kFirstHonour + std::countr_zero(held), next);
     if (honourPair) {
-        splitSuits(splitSuits, 0);
+        splitSuits(splitSuits, std::integral_constant<int, kCharacters>{});
     } else {
         // A chow's ranks and a pung's add up to a multiple of three, so twice the pair's rank is the suit's sum of
         // ranks (mod 3), and doubling both (4 = 1 mod 3) gives the pair's rank as twice that sum: only every third rank
@@ -515,11 +583,14 @@ void CPublicJudge::splitByKinds(KindRuns& runs, int exposed, HURESULT& trial, Le
             if (ways[pairColor].empty()) continue;
             const int kind = GetValue(pairColor, rank);
             *pair = {{runs.take(kind), runs.take(kind)}, kPair};
-            splitSuits(splitSuits, 0);
+            splitSuits(splitSuits, std::integral_constant<int, kCharacters>{});
             runs.left[kind] += kPairSize;
         }
     }
-    for (const int honour : honours) runs.left[honour] = runs.copies[honour];
+    for (unsigned held = runs.honoursHeld; held != 0; held &= held - 1) {
+        const int honour = kFirstHonour + std::countr_zero(held);
+        runs.left[honour] = runs.copies[honour];
+    }
 }
 
 /// Judges a hand of natural tiles as judgeHand would, for the answer and the points only.
@@ -531,13 +602,19 @@ void CPublicJudge::scoreByKinds(KindRuns& runs, std::span<const STONE> sortedRes
         answer = std::min(answer, countsKnown ? scoreSplitForPoints(verdict) : scorePlanned(verdict));
         points = std::max(points, verdict.totalPoints);
     };
+    // Seven pairs hold the tiles of every split, so the counts and the plan serve both. They are laid out in the
+    // split's verdict rather than in a blank one set up for them: it differs from a blank one only in the melds that
+    // the splits write, cleared here, and in the fan hits that scoring for points leaves unread.
     if (runs.tileCount == kFullHandSize && runs.pairs >= kSevenPairs) {
-        HURESULT verdict;
-        startVerdict(*currentParam_, verdict);
-        verdict.winForm = kSevenPairsForm;
-        verdict.groupCount = kFullHandSize;
-        std::ranges::copy(withTile(sortedRest, runs.front).stones, verdict.hand);
-        keep(verdict, false);
+        planSplitsOf(runs, split);
+        counted = true;
+        const int form = std::exchange(split.winForm, kSevenPairsForm);
+        const int groups = std::exchange(split.groupCount, kFullHandSize);
+        std::fill_n(split.groups, kWinningGroups, STONEGROUP{});
+        std::ranges::copy(withTile(sortedRest, wait.tile).stones, split.hand);
+        keep(split, true);
+        split.winForm = form;
+        split.groupCount = groups;
     }
     // Every split holds the same tiles, so they are counted once.
     splitByKinds(runs, currentParam_->groupCount, split, [&] {
