@@ -416,12 +416,16 @@ CPublicJudge::PlanSet CPublicJudge::ruledOutBy(Signs shown) {
 }
 
 const CPublicJudge::PlanSet& CPublicJudge::ruledOutByMix(int table, unsigned lacking) {
-    PlanSet& ruledOut = ruledOutBy_[table][lacking];
-    if ((ruledOutMade_[table] >> lacking & 1U) != 0) return ruledOut;
+    if ((ruledOutMade_[table] >> lacking & 1U) == 0) [[unlikely]]
+        makeRuledOut(table, lacking);
+    return ruledOutBy_[table][lacking];
+}
+
+void CPublicJudge::makeRuledOut(int table, unsigned lacking) {
     ruledOutMade_[table] |= 1U << lacking;
+    PlanSet& ruledOut = ruledOutBy_[table][lacking];
     ruledOut = {};
     forEachSign(lacking, [&](int sign) { ruledOut.add(needing_[table * kSignsByTable + sign]); });
-    return ruledOut;
 }
 
 CPublicJudge::Signs CPublicJudge::splitSigns(const HURESULT& verdict) const {

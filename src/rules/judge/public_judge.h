@@ -414,6 +414,7 @@ private:
     PlanSet ruledOutBy(Signs shown);
     /// Those of one table and one mix of its signs, made when the mix first turns up.
     const PlanSet& ruledOutByMix(int table, unsigned lacking);
+    [[gnu::noinline]] void makeRuledOut(int table, unsigned lacking);
 
     tagFanInfo lineFor(rules::Fan fan, tagFanInfo tiles) const;
     int append(rules::Fan fan, const tagFanInfo& tiles, std::vector<tagFanInfo>& lines) const;
