@@ -466,9 +466,10 @@ CPublicJudge::Signs CPublicJudge::handSigns() const {
     int middleRanks = 0;
     for (int suit = 0; suit < kSuitCount; ++suit) {
         const int* ranks = fanRelation_.kindCount + GetValue(suit, 0);
-        int ranksHeld = 0;
-        for (int rank = 0; rank < kSuitRanks; ++rank) ranksHeld += ranks[rank] > 0 ? 1 : 0;
-        everyRank |= ranksHeld == kSuitRanks;
+        // Every rank is held when the fewest tiles of a rank are some.
+        int fewest = ranks[0];
+        for (int rank = 1; rank < kSuitRanks; ++rank) fewest = std::min(fewest, ranks[rank]);
+        everyRank |= fewest > 0;
         terminals += ranks[0] + ranks[kSuitRanks - 1];
         // As the check of terminals and honours counts them, which is not always the sum of the kinds' counts: a
         // question's meld that runs past the end of its suit counts kinds of the next suit, but not its colour.
