@@ -214,6 +214,23 @@ TEST_F(Fans, ACheckAskedAboutAVerdictReadsThatVerdictsGroups) {
     }
 }
 
+// The kong counts are the caller's and need not match the melds, nor stay above zero: tile hog takes them as they
+// stand, in a win and in each wait of a ready hand alike.
+TEST_F(Fans, TileHogTakesTheKongCountsAsTheQuestionGivesThem) {
+    CHECKPARAM asked = questionOf("[123m] [456m] [789m] SS 23m 4m");
+    asked.exposedKongCount = -1;
+    const HURESULT verdict = score(asked);
+    EXPECT_EQ(verdict.fanHits[entryOf(TileHog)], 1);
+
+    CHECKPARAM ready = questionOf("[123m] [456m] [789m] SS 23m");
+    ready.exposedKongCount = -1;
+    std::vector<tagCallInfo> entries;
+    ASSERT_EQ(judge.CheckTing(ready, entries), kWins);
+    ASSERT_EQ(entries.size(), 1U);
+    ASSERT_EQ(textOf({entries[0].wins[1].tileId}), "4m");
+    EXPECT_EQ(entries[0].wins[1].points, verdict.totalPoints);
+}
+
 TEST_F(Fans, EveryDetailLineNamesItsOwnFan) {
     // Between them these hold tiles for the fans that have no line without any.
     std::set<int> shown;

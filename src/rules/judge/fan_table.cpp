@@ -189,7 +189,9 @@ constexpr std::uint64_t kPrevailingWindTriple = kSign << 25;
 constexpr std::uint64_t kSeatWindTriple = kSign << 26;
 constexpr std::uint64_t kEveryRankOfASuit = kSign << 27;
 constexpr std::uint64_t kMiddlePairs = kSign << 28;
-constexpr std::uint64_t kFourAlike = kSign << 29;
+/// More kinds held four times than the question counts kongs, as tile hog counts them: the counts are the caller's, and
+/// may be below zero.
+constexpr std::uint64_t kFourAlikeBeyondKongs = kSign << 29;
 constexpr std::uint64_t kNoMiddleRanks = kSign << 30;
 constexpr std::uint64_t kFourteenAboveFive = kSign << 31;
 constexpr std::uint64_t kFourteenBelowFive = kSign << 32;
@@ -214,7 +216,7 @@ constexpr SignRow kSignsNeeded[] = {
     {LowerFour, kOneColor | kFourteenBelowFive},
     {HalfFlush, kHonours},
     {AllSimples, kSimplesOnly},
-    {TileHog, kFourAlike},
+    {TileHog, kFourAlikeBeyondKongs},
     {BigFourWinds, kFourWindTriples | kFourPungs},
     {BigThreeDragons, kThreeDragonTriples | kThreePungs},
     {LittleFourWinds, kEveryWind},
@@ -491,7 +493,7 @@ CPublicJudge::Signs CPublicJudge::handSigns() const {
            (triple(kWinds, rankOfId(currentParam_->prevailingWind)) ? kPrevailingWindTriple : 0U) |
            (triple(kWinds, rankOfId(currentParam_->seatWind)) ? kSeatWindTriple : 0U) |
            (everyRank ? kEveryRankOfASuit : 0U) | (middlePairs ? kMiddlePairs : 0U) |
-           (kindsHeldFourTimes() > 0 ? kFourAlike : 0U) | (middleRanks == 0 ? kNoMiddleRanks : 0U);
+           (kindsHeldFourTimes() > kongCount() ? kFourAlikeBeyondKongs : 0U) | (middleRanks == 0 ? kNoMiddleRanks : 0U);
 }
 
 void CPublicJudge::planHand(const HURESULT& verdict) {
