@@ -287,6 +287,7 @@ void forEachRule(auto visit) {
 /// tile where GetTileInfo does, and counts the pungs as concealedPungs does.
 void CPublicJudge::findSplitFacts(const HURESULT& verdict) {
     constexpr int kPlaces = kMeldSize;
+    constexpr unsigned kPairPlaces = (1U << kPairSize) - 1;  // a pair has no third stone
     const int winning = winningId();
     const bool selfDrawn = asked(kSelfDrawn);
     const int concealedFrom = std::clamp(currentParam_->groupCount, 0, kWinningGroups);
@@ -300,7 +301,7 @@ void CPublicJudge::findSplitFacts(const HURESULT& verdict) {
         honourMelds += index < kPairSlot && isHonour(group.stones[0].color) ? 1 : 0;
         const unsigned held = (group.stones[0].id == winning ? 1U : 0U) | (group.stones[1].id == winning ? 2U : 0U) |
                               (group.stones[2].id == winning ? 4U : 0U);
-        places |= (group.type == kPair ? held & 3U : held) << (kPlaces * index);
+        places |= (group.type == kPair ? held & kPairPlaces : held) << (kPlaces * index);
         pungs += (index >= concealedFrom) & (group.type == kPung) & (selfDrawn | (held == 0)) ? 1 : 0;
     }
     splitFacts_.concealedPungs = pungs;
@@ -429,11 +430,6 @@ const CPublicJudge::PlanSet& CPublicJudge::ruledOutByMix(int table, unsigned lac
 CPublicJudge::Signs CPublicJudge::splitSigns(const HURESULT& verdict) const {
     constexpr int kMelds = kWinningGroups - 1;
     const tagGroupsRelation& melds = groupRelation_;
-    // As the terminal pung's check counts them.
-    int terminalPungs = 0;
-    for (int suit : kSuits) {
-        terminalPungs += melds.pungByTile[suit * kSuitRanks] + melds.pungByTile[suit * kSuitRanks + kSuitRanks - 1];
-    }
     return (melds.chowCount >= 2 ? kTwoChows : 0U) | (melds.chowCount >= 3 ? kThreeChows : 0U) |
            (melds.chowCount >= kMelds ? kFourChows : 0U) | (melds.pungCount >= 1 ? kOnePung : 0U) |
            (melds.pungCount >= 3 ? kThreePungs : 0U) | (melds.pungCount >= kMelds ? kFourPungs : 0U) |
@@ -443,7 +439,7 @@ CPublicJudge::Signs CPublicJudge::splitSigns(const HURESULT& verdict) const {
            (splitFacts_.windMelds == 3 ? kThreeWindMelds : 0U) |
            (splitFacts_.concealedPungs >= 3 ? kThreeConcealedPungs : 0U) |
            (splitFacts_.concealedPungs == 2 ? kTwoConcealedPungs : 0U) |
-           (terminalPungs > 0 || splitFacts_.honourMelds > 0 ? kOutsidePungs : 0U) |
+           (terminalPungs() > 0 || splitFacts_.honourMelds > 0 ? kOutsidePungs : 0U) |
            (touchesOutside(verdict.groups[kPairSlot]) ? kOutsidePair : 0U);
 }
 
