@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -348,6 +349,8 @@ private:
     int chowsAt(int color, int head) const;
     int pungsOf(int color, int what) const;
     int pungsOfColor(int color) const;
+    /// The pungs of the ones and the nines of the suits.
+    int terminalPungs() const;
     bool hasColor(int color) const { return fanRelation_.colorCount[color] > 0; }
     /// The tile counts of the first suit that the hand holds, by rank, or null.
     const int* firstSuitHeld() const;
@@ -444,7 +447,9 @@ private:
     /// By table and by the mix of its signs lacking, the entries that they rule out; each is made when a split or a
     /// hand first lacks that mix, since a plan is made again whenever the circumstances change.
     PlanSet ruledOutBy_[kSignTables][1 << kSignsByTable];
+    /// By table, a bit for each mix whose entries are made.
     std::uint32_t ruledOutMade_[kSignTables] = {};
+    static_assert(1 << kSignsByTable <= std::numeric_limits<std::uint32_t>::digits);
     PlanSet byHand_;
     PlanSet wholePlan_;
     /// The entries left for the splits of the hand planned last.
