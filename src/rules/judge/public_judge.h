@@ -219,8 +219,9 @@ private:
         static constexpr int kNotHeld = 2 * rules::kFullHandSize + 2;
 
         /// Each kind's copies, after a free place that the tile added takes. Room is left behind the last place so
-        /// that three stones may be read from any kind's first copy left.
-        STONE stones[kNotHeld + rules::kMeldSize];
+        /// that three stones may be read from any kind's first copy left, and all are blank at first, for a pung that
+        /// is not taken still reads its three.
+        STONE stones[kNotHeld + rules::kMeldSize] = {};
         /// Where in `stones` each kind's copies begin.
         int at[rules::kKindCount];
         int tileCount;

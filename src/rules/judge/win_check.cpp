@@ -301,8 +301,8 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
     return answer;
 }
 
-/// The kinds of the two-player set among the ranks that may complete the tiles held.
-/// One loop over the kinds of every colour tried, from the lowest.
+/// The kinds of the two-player set among the ranks that may complete the tiles held, in one loop over the kinds of
+/// every colour tried, from the lowest.
 std::span<CPublicJudge::Wait> CPublicJudge::possibleWaits(const HandShape::Ranks& completing, unsigned tame,
                                                           Wait* storage) {
     unsigned kinds = 0;
@@ -517,8 +517,8 @@ void CPublicJudge::KindRuns::putBack(int suit, const SuitSplits::Split& split) {
     }
 }
 
-/// An honour is held four times at the most, and the tile waited for may be a fifth: one pung, which is taken, or
-/// none, which writes to a spare group, without a branch.
+/// An honour makes one pung, or none, in nearly every hand: the first is taken, or else written to a spare group,
+/// without a branch; the loop takes the pungs of a question that holds more copies.
 STONEGROUP* CPublicJudge::KindRuns::takePungs(int kind, STONEGROUP* slot) {
     STONEGROUP spare;
     const int count = left[kind];
