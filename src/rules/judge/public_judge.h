@@ -418,6 +418,7 @@ private:
     PlanSet ruledOutBy(Signs shown);
     /// Those of one table and one mix of its signs, made when the mix first turns up.
     const PlanSet& ruledOutByMix(int table, unsigned lacking);
+    /// Makes that entry, apart from the look-up, which is on the way of every split.
     [[gnu::noinline]] void makeRuledOut(int table, unsigned lacking);
 
     tagFanInfo lineFor(rules::Fan fan, tagFanInfo tiles) const;
