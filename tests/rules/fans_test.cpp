@@ -1,4 +1,6 @@
 #include <set>
+#include <span>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -211,6 +213,41 @@ TEST_F(Fans, ACheckAskedAboutAVerdictReadsThatVerdictsGroups) {
         const HURESULT verdict = score(questionOf(hand, flags));
         EXPECT_EQ(verdict.fanHits[entryOf(fan)], hits) << hand;
         EXPECT_EQ((judge.*judge.fanTable[entryOf(fan)].check)(verdict), hits) << hand;
+    }
+}
+
+// The kong counts are the caller's and need not match the melds, nor stay above zero: the fans that read them take
+// them as they stand, in a win and in the wait of a ready hand alike.
+TEST_F(Fans, TheFansTakeTheKongCountsAsTheQuestionGivesThem) {
+    struct Case {
+        const char* hand;
+        int exposedKongs;
+        int concealedKongs;
+        Fan fan;
+    };
+    const Case cases[] = {
+        {"[123m] [456m] [789m] SS 23m 4m", -1, 0, TileHog},
+        {"222m 444m 666m 888m E E", 0, 2, ThreeConcealedPungs},
+    };
+    for (const auto& [hand, exposedKongs, concealedKongs, fan] : cases) {
+        CHECKPARAM asked = questionOf(hand);
+        asked.exposedKongCount = exposedKongs;
+        asked.concealedKongCount = concealedKongs;
+        const HURESULT verdict = score(asked);
+        EXPECT_EQ(verdict.fanHits[entryOf(fan)], 1) << hand;
+
+        // One short, the hand waits on the tile it won on, and the wait is worth the win.
+        CHECKPARAM ready = asked;
+        const STONE won = std::exchange(ready.stones[0], {});
+        --ready.stoneCount;
+        std::vector<tagCallInfo> entries;
+        ASSERT_EQ(judge.CheckTing(ready, entries), kWins) << hand;
+        ASSERT_EQ(entries.size(), 1U) << hand;
+        const std::span wins(entries[0].wins, entries[0].winCount);
+        const auto wait = std::ranges::find_if(
+            wins, [&](const auto& win) { return CPublicJudge::IsSameStone(stoneOfId(win.tileId), won); });
+        ASSERT_NE(wait, wins.end()) << hand;
+        EXPECT_EQ(wait->points, verdict.totalPoints) << hand;
     }
 }
 

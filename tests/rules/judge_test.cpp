@@ -374,8 +374,10 @@ TEST_F(Judge, ListsTheWaitsOfEachDiscard) {
     EXPECT_EQ(question.stones[0].id, kPlaceholder);
 }
 
+// The last hand holds thirteen kinds, the most that a hand can hold with a wait on a kind it lacks: 9m, here.
 TEST_F(Judge, EachWaitIsWorthWhatTheWinOnItScores) {
-    for (const char* hand : {"11122334556789m", "22334455667788m", "11123344455m EEE", "[123m] 11233445566m"}) {
+    for (const char* hand :
+         {"11122334556789m", "22334455667788m", "11123344455m EEE", "[123m] 11233445566m", "12345678m 123455p"}) {
         question = questionOf(hand);
         std::vector<tagCallInfo> entries;
         ASSERT_EQ(judge.CheckTing(question, entries), kWins) << hand;

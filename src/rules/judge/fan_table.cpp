@@ -189,7 +189,9 @@ constexpr std::uint64_t kPrevailingWindTriple = kSign << 25;
 constexpr std::uint64_t kSeatWindTriple = kSign << 26;
 constexpr std::uint64_t kEveryRankOfASuit = kSign << 27;
 constexpr std::uint64_t kMiddlePairs = kSign << 28;
-constexpr std::uint64_t kFourAlike = kSign << 29;
+/// More kinds held four times than the question counts kongs, as tile hog counts them: the counts are the caller's, and
+/// may be below zero.
+constexpr std::uint64_t kFourAlikeBeyondKongs = kSign << 29;
 constexpr std::uint64_t kNoMiddleRanks = kSign << 30;
 constexpr std::uint64_t kFourteenAboveFive = kSign << 31;
 constexpr std::uint64_t kFourteenBelowFive = kSign << 32;
@@ -214,7 +216,7 @@ constexpr SignRow kSignsNeeded[] = {
     {LowerFour, kOneColor | kFourteenBelowFive},
     {HalfFlush, kHonours},
     {AllSimples, kSimplesOnly},
-    {TileHog, kFourAlike},
+    {TileHog, kFourAlikeBeyondKongs},
     {BigFourWinds, kFourWindTriples | kFourPungs},
     {BigThreeDragons, kThreeDragonTriples | kThreePungs},
     {LittleFourWinds, kEveryWind},
@@ -285,6 +287,7 @@ void forEachRule(auto visit) {
 /// tile where GetTileInfo does, and counts the pungs as concealedPungs does.
 void CPublicJudge::findSplitFacts(const HURESULT& verdict) {
     constexpr int kPlaces = kMeldSize;
+    constexpr unsigned kPairPlaces = (1U << kPairSize) - 1;  // a pair has no third stone
     const int winning = winningId();
     const bool selfDrawn = asked(kSelfDrawn);
     const int concealedFrom = std::clamp(currentParam_->groupCount, 0, kWinningGroups);
@@ -298,7 +301,7 @@ void CPublicJudge::findSplitFacts(const HURESULT& verdict) {
         honourMelds += index < kPairSlot && isHonour(group.stones[0].color) ? 1 : 0;
         const unsigned held = (group.stones[0].id == winning ? 1U : 0U) | (group.stones[1].id == winning ? 2U : 0U) |
                               (group.stones[2].id == winning ? 4U : 0U);
-        places |= (group.type == kPair ? held & 3U : held) << (kPlaces * index);
+        places |= (group.type == kPair ? held & kPairPlaces : held) << (kPlaces * index);
         pungs += (index >= concealedFrom) & (group.type == kPung) & (selfDrawn | (held == 0)) ? 1 : 0;
     }
     splitFacts_.concealedPungs = pungs;
@@ -416,22 +419,21 @@ CPublicJudge::PlanSet CPublicJudge::ruledOutBy(Signs shown) {
 }
 
 const CPublicJudge::PlanSet& CPublicJudge::ruledOutByMix(int table, unsigned lacking) {
-    PlanSet& ruledOut = ruledOutBy_[table][lacking];
-    if ((ruledOutMade_[table] >> lacking & 1U) != 0) return ruledOut;
+    if ((ruledOutMade_[table] >> lacking & 1U) == 0) [[unlikely]]
+        makeRuledOut(table, lacking);
+    return ruledOutBy_[table][lacking];
+}
+
+void CPublicJudge::makeRuledOut(int table, unsigned lacking) {
     ruledOutMade_[table] |= 1U << lacking;
+    PlanSet& ruledOut = ruledOutBy_[table][lacking];
     ruledOut = {};
     forEachSign(lacking, [&](int sign) { ruledOut.add(needing_[table * kSignsByTable + sign]); });
-    return ruledOut;
 }
 
 CPublicJudge::Signs CPublicJudge::splitSigns(const HURESULT& verdict) const {
     constexpr int kMelds = kWinningGroups - 1;
     const tagGroupsRelation& melds = groupRelation_;
-    // As the terminal pung's check counts them.
-    int terminalPungs = 0;
-    for (int suit : kSuits) {
-        terminalPungs += melds.pungByTile[suit * kSuitRanks] + melds.pungByTile[suit * kSuitRanks + kSuitRanks - 1];
-    }
     return (melds.chowCount >= 2 ? kTwoChows : 0U) | (melds.chowCount >= 3 ? kThreeChows : 0U) |
            (melds.chowCount >= kMelds ? kFourChows : 0U) | (melds.pungCount >= 1 ? kOnePung : 0U) |
            (melds.pungCount >= 3 ? kThreePungs : 0U) | (melds.pungCount >= kMelds ? kFourPungs : 0U) |
@@ -441,7 +443,7 @@ CPublicJudge::Signs CPublicJudge::splitSigns(const HURESULT& verdict) const {
            (splitFacts_.windMelds == 3 ? kThreeWindMelds : 0U) |
            (splitFacts_.concealedPungs >= 3 ? kThreeConcealedPungs : 0U) |
            (splitFacts_.concealedPungs == 2 ? kTwoConcealedPungs : 0U) |
-           (terminalPungs > 0 || splitFacts_.honourMelds > 0 ? kOutsidePungs : 0U) |
+           (terminalPungs() > 0 || splitFacts_.honourMelds > 0 ? kOutsidePungs : 0U) |
            (touchesOutside(verdict.groups[kPairSlot]) ? kOutsidePair : 0U);
 }
 
@@ -462,9 +464,10 @@ CPublicJudge::Signs CPublicJudge::handSigns() const {
     int middleRanks = 0;
     for (int suit = 0; suit < kSuitCount; ++suit) {
         const int* ranks = fanRelation_.kindCount + GetValue(suit, 0);
-        int ranksHeld = 0;
-        for (int rank = 0; rank < kSuitRanks; ++rank) ranksHeld += ranks[rank] > 0 ? 1 : 0;
-        everyRank |= ranksHeld == kSuitRanks;
+        // Every rank is held when the fewest tiles of a rank are some.
+        int fewest = ranks[0];
+        for (int rank = 1; rank < kSuitRanks; ++rank) fewest = std::min(fewest, ranks[rank]);
+        everyRank |= fewest > 0;
         terminals += ranks[0] + ranks[kSuitRanks - 1];
         // As the check of terminals and honours counts them, which is not always the sum of the kinds' counts: a
         // question's meld that runs past the end of its suit counts kinds of the next suit, but not its colour.
@@ -491,7 +494,7 @@ CPublicJudge::Signs CPublicJudge::handSigns() const {
            (triple(kWinds, rankOfId(currentParam_->prevailingWind)) ? kPrevailingWindTriple : 0U) |
            (triple(kWinds, rankOfId(currentParam_->seatWind)) ? kSeatWindTriple : 0U) |
            (everyRank ? kEveryRankOfASuit : 0U) | (middlePairs ? kMiddlePairs : 0U) |
-           (kindsHeldFourTimes() > 0 ? kFourAlike : 0U) | (middleRanks == 0 ? kNoMiddleRanks : 0U);
+           (kindsHeldFourTimes() > kongCount() ? kFourAlikeBeyondKongs : 0U) | (middleRanks == 0 ? kNoMiddleRanks : 0U);
 }
 
 void CPublicJudge::planHand(const HURESULT& verdict) {

@@ -258,14 +258,11 @@ int CPublicJudge::Check1She3JieGao(const HURESULT&) const {
 }
 
 int CPublicJudge::Check19Ke(const HURESULT& verdict) const {
-    const int* pungs = groupRelation_.pungByTile;
-    int terminals = 0;
-    for (int suit : kSuits) terminals += pungs[suit * kSuitRanks] + pungs[suit * kSuitRanks + kNine];
     // An honour pung that has earned a fan of its own does not count again.
     int honours = 0;
     for (const STONEGROUP& meld : std::span(verdict.groups, kMelds)) honours += isHonour(meld.stones[0].color) ? 1 : 0;
     for (const Fan fan : kHonourPungFans) honours -= verdict.fanHits[entryOf(fan)] > 0;
-    return terminals + std::max(honours, 0);
+    return terminalPungs() + std::max(honours, 0);
 }
 
 /// A pung completed by a discard is not concealed.

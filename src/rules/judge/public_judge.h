@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -218,8 +219,9 @@ private:
         static constexpr int kNotHeld = 2 * rules::kFullHandSize + 2;
 
         /// Each kind's copies, after a free place that the tile added takes. Room is left behind the last place so
-        /// that three stones may be read from any kind's first copy left.
-        STONE stones[kNotHeld + rules::kMeldSize];
+        /// that three stones may be read from any kind's first copy left, and all are blank at first, for a pung that
+        /// is not taken still reads its three.
+        STONE stones[kNotHeld + rules::kMeldSize] = {};
         /// Where in `stones` each kind's copies begin.
         int at[rules::kKindCount];
         int tileCount;
@@ -348,6 +350,8 @@ private:
     int chowsAt(int color, int head) const;
     int pungsOf(int color, int what) const;
     int pungsOfColor(int color) const;
+    /// The pungs of the ones and the nines of the suits.
+    int terminalPungs() const;
     bool hasColor(int color) const { return fanRelation_.colorCount[color] > 0; }
     /// The tile counts of the first suit that the hand holds, by rank, or null.
     const int* firstSuitHeld() const;
@@ -414,6 +418,8 @@ private:
     PlanSet ruledOutBy(Signs shown);
     /// Those of one table and one mix of its signs, made when the mix first turns up.
     const PlanSet& ruledOutByMix(int table, unsigned lacking);
+    /// Makes that entry, apart from the look-up, which is on the way of every split.
+    [[gnu::noinline]] void makeRuledOut(int table, unsigned lacking);
 
     tagFanInfo lineFor(rules::Fan fan, tagFanInfo tiles) const;
     int append(rules::Fan fan, const tagFanInfo& tiles, std::vector<tagFanInfo>& lines) const;
@@ -443,7 +449,9 @@ private:
     /// By table and by the mix of its signs lacking, the entries that they rule out; each is made when a split or a
     /// hand first lacks that mix, since a plan is made again whenever the circumstances change.
     PlanSet ruledOutBy_[kSignTables][1 << kSignsByTable];
+    /// By table, a bit for each mix whose entries are made.
     std::uint32_t ruledOutMade_[kSignTables] = {};
+    static_assert(1 << kSignsByTable <= std::numeric_limits<std::uint32_t>::digits);
     PlanSet byHand_;
     PlanSet wholePlan_;
     /// The entries left for the splits of the hand planned last.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "rules/judge/kind_table.h"
 #include "rules/judge/public_judge.h"
 
 using namespace rules;

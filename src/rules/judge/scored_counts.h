@@ -38,6 +38,15 @@ inline constexpr int kSuits[] = {kCharacters, kSecondSuit, kThirdSuit};
 
 }  // namespace rules
 
+inline int CPublicJudge::terminalPungs() const {
+    const int* pungs = groupRelation_.pungByTile;
+    int terminals = 0;
+    for (const int suit : rules::kSuits) {
+        terminals += pungs[suit * rules::kSuitRanks] + pungs[suit * rules::kSuitRanks + rules::kSuitRanks - 1];
+    }
+    return terminals;
+}
+
 inline const int* CPublicJudge::firstSuitHeld() const {
     const int* suit = std::ranges::find_if(rules::kSuits, [this](int color) { return hasColor(color); });
     return suit == std::end(rules::kSuits) ? nullptr : fanRelation_.kindCount + GetValue(*suit, 0);

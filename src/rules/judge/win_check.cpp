@@ -19,6 +19,10 @@ namespace {
 
 constexpr int kSevenPairs = kFullHandSize / 2;
 constexpr int kFirstHonour = CPublicJudge::GetValue(kWinds, 0);
+/// The bit of an honour kind in a mask of honours, none for a kind of a suit.
+constexpr unsigned honourBit(int kind) {
+    return kind >= kFirstHonour ? 1U << (kind - kFirstHonour) : 0;
+}
 /// The colours of the two-player set, the only ones that a ready hand is tried with, and their kinds in that order.
 constexpr std::array kTriedColors = {kCharacters, kWinds, kDragons};
 constexpr auto kTriedKinds = [] {
@@ -297,8 +301,8 @@ int CPublicJudge::CheckTing(CHECKPARAM& question, std::vector<tagCallInfo>& entr
     return answer;
 }
 
-/// The kinds of the two-player set among the ranks that may complete the tiles held.
-/// One loop over the kinds of every colour tried, from the lowest.
+/// The kinds of the two-player set among the ranks that may complete the tiles held, in one loop over the kinds of
+/// every colour tried, from the lowest.
 std::span<CPublicJudge::Wait> CPublicJudge::possibleWaits(const HandShape::Ranks& completing, unsigned tame,
                                                           Wait* storage) {
     unsigned kinds = 0;
@@ -367,12 +371,11 @@ bool CPublicJudge::allNatural(const Tiles& tiles) const {
 /// so both are counted as numbers.
 CPublicJudge::KindRuns::KindRuns(std::span<const STONE> sorted) : tileCount(static_cast<int>(sorted.size())) {
     std::ranges::fill(at, kNotHeld);
-    constexpr int kDragonShift = GetValue(kDragons, 0) - kDragons * kSuitRanks;
     int place = 0;
     int run = 0;
     int previous = -1;
     for (const STONE& stone : sorted) {
-        const int kind = stone.color * kSuitRanks + stone.what + kDragonShift * (stone.color == kDragons);
+        const int kind = GetValue(stone);
         const int fresh = kind != previous;
         previous = kind;
         run = (run & (fresh - 1)) + 1;
@@ -390,7 +393,7 @@ CPublicJudge::KindRuns::KindRuns(std::span<const STONE> sorted) : tileCount(stat
         suitTiles[suit] += suited;
         suitKeys[suit] += rankCounts(stone.what, suited);
         suitRanks[suit] += stone.what * suited;
-        honoursHeld |= kind >= kFirstHonour ? 1U << (kind - kFirstHonour) : 0;
+        honoursHeld |= honourBit(kind);
     }
     countHonours();
 }
@@ -434,8 +437,7 @@ void CPublicJudge::KindRuns::restoreCopy(int kind, const STONE& copy) {
 }
 
 void CPublicJudge::KindRuns::noteHonour(int kind) {
-    const unsigned honour = kind >= kFirstHonour ? 1U << (kind - kFirstHonour) : 0;
-    honoursHeld = copies[kind] > 0 ? honoursHeld | honour : honoursHeld & ~honour;
+    honoursHeld = copies[kind] > 0 ? honoursHeld | honourBit(kind) : honoursHeld & ~honourBit(kind);
 }
 
 void CPublicJudge::KindRuns::count(int kind, int more) {
@@ -515,8 +517,8 @@ void CPublicJudge::KindRuns::putBack(int suit, const SuitSplits::Split& split) {
     }
 }
 
-/// An honour is held four times at the most, and the tile waited for may be a fifth: one pung, which is taken, or
-/// none, which writes to a spare group, without a branch.
+/// An honour makes one pung, or none, in nearly every hand: the first is taken, or else written to a spare group,
+/// without a branch; the loop takes the pungs of a question that holds more copies.
 STONEGROUP* CPublicJudge::KindRuns::takePungs(int kind, STONEGROUP* slot) {
     STONEGROUP spare;
     const int count = left[kind];
