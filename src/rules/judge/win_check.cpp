@@ -484,33 +484,44 @@ int CPublicJudge::KindRuns::pairColor() const {
     return color;
 }
 
+namespace {
+
+/// The kinds of a meld of the split table, lowest first, and whether they are the same kind: 1 for a pung, 0 for a
+/// chow, so that a pung's copies can be counted on without a branch.
+struct MeldKinds {
+    std::array<int, kMeldSize> kinds;
+    int same;
+};
+
+MeldKinds kindsOf(int suit, std::uint8_t meld) {
+    const int kind = CPublicJudge::GetValue(suit, SuitSplits::rankOf(meld));
+    const int rise = SuitSplits::riseOf(meld);
+    return {{kind, kind + rise, kind + 2 * rise}, 1 - rise};
+}
+
+}  // namespace
+
 // A chow's kinds rise one by one and a pung's stay, so that neither needs a branch of its own: the table's melds come
 // in no order that a processor could learn. The counts left are all read before any is written, so that the three
 // copies of a pung do not wait for each other: the pung's next copy lies one place further on.
 
 void CPublicJudge::KindRuns::takeMelds(int suit, const SuitSplits::Split& split, STONEGROUP* slot) {
     for (const std::uint8_t meld : std::span(split.melds, split.meldCount)) {
-        const int kind = GetValue(suit, SuitSplits::rankOf(meld));
-        const int rise = SuitSplits::riseOf(meld);
-        const int same = 1 - rise;
-        const int kinds[kMeldSize] = {kind, kind + rise, kind + 2 * rise};
+        const auto [kinds, same] = kindsOf(suit, meld);
         int places[kMeldSize];
         int counts[kMeldSize];
         for (int i = 0; i < kMeldSize; ++i) {
             counts[i] = left[kinds[i]];
             places[i] = at[kinds[i]] + copies[kinds[i]] - counts[i] + i * same;
         }
-        *slot-- = {{stones[places[0]], stones[places[1]], stones[places[2]]}, rise == 0 ? kPung : kChow};
+        *slot-- = {{stones[places[0]], stones[places[1]], stones[places[2]]}, same != 0 ? kPung : kChow};
         for (int i = 0; i < kMeldSize; ++i) left[kinds[i]] = counts[i] - 1 - i * same;
     }
 }
 
 void CPublicJudge::KindRuns::putBack(int suit, const SuitSplits::Split& split) {
     for (const std::uint8_t meld : std::span(split.melds, split.meldCount)) {
-        const int kind = GetValue(suit, SuitSplits::rankOf(meld));
-        const int rise = SuitSplits::riseOf(meld);
-        const int same = 1 - rise;
-        const int kinds[kMeldSize] = {kind, kind + rise, kind + 2 * rise};
+        const auto [kinds, same] = kindsOf(suit, meld);
         int counts[kMeldSize];
         for (int i = 0; i < kMeldSize; ++i) counts[i] = left[kinds[i]];
         for (int i = 0; i < kMeldSize; ++i) left[kinds[i]] = counts[i] + 1 + i * same;
