@@ -7,8 +7,8 @@
 #include "game/globals.h"
 #include "support/round_states/round_states.h"
 #include "support/table/table_player.h"
-#include "table-effects/fans/fan_show_layer.h"
-#include "table-effects/panels/win_tiles_layer.h"
+#include "table/effects/fans/fan_show_layer.h"
+#include "table/effects/panels/win_tiles_layer.h"
 #include "table/tiles/table_model.h"
 #include "tour/tour.h"
 

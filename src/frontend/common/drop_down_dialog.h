@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "table-effects/common/sliding_dialog.h"
+#include "table/effects/common/sliding_dialog.h"
 
 namespace Mahjong {
 

@@ -6,7 +6,7 @@
 #include "game/controller/controller.h"
 #include "game/globals.h"
 #include "platform/proxy.h"
-#include "table-effects/common/sliding_dialog.h"
+#include "table/effects/common/sliding_dialog.h"
 
 namespace Mahjong {
 namespace {

@@ -7,7 +7,7 @@
 #include "frontend/common/local_player_view.h"
 #include "game/globals.h"
 #include "game/model/game_context.h"
-#include "table-effects/common/nodes.h"
+#include "table/effects/common/nodes.h"
 
 namespace Mahjong {
 namespace {

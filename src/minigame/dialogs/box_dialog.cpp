@@ -1,7 +1,7 @@
 #include "minigame/dialogs/box_dialog.h"
 
 #include "engine/actions.h"
-#include "table-effects/common/nodes.h"
+#include "table/effects/common/nodes.h"
 
 namespace Mahjong {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/model/coin_arithmetic.h"
 #include "minigame/scene/zarlo_scene.h"
 #include "minigame/scene/zarlo_sounds.h"
-#include "table-effects/common/nodes.h"
+#include "table/effects/common/nodes.h"
 
 namespace Mahjong {
 namespace {

@@ -1,7 +1,7 @@
 #include "minigame/scene/zarlo_layer.h"
 
 #include "minigame/scene/zarlo_scene.h"
-#include "table-effects/common/nodes.h"
+#include "table/effects/common/nodes.h"
 
 namespace Mahjong {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "table-effects/fans/fan_show_dialog.h"
+#include "table/effects/fans/fan_show_dialog.h"
 #include "table/scene/single_to_link_flow.h"
 #include "table/tiles/mahjong_scene.h"
 
