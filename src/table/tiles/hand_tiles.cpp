@@ -47,7 +47,9 @@ PlayerGameData& HandTiles::data() const {
 
 bool HandTiles::facesKnown() const {
     if (isLocal_ || !isOnlineMode()) return true;
-    // The server shows the opponent's tiles only some time after the declaration.
+    // The server may send the opponent's tiles some time after the declaration, and the opponent may draw and discard
+    // in between. Until they come the hand is still hidden and gives up its last tiles: none of them shows the tile
+    // discarded or melded, so looked for by face it would give up none and keep a tile too many.
     return localPlayerIsReady() &&
            std::ranges::none_of(tiles_, [](const TileObjectPtr& tile) { return tile->tileInfo()->isHidden(); });
 }

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "XKit/XyranProtocol/protocol/VLMahJongProtocol.pb.h"
 #include "engine/input.h"
 #include "table/scene/game_play_scene.h"
 #include "table_fixture.h"
@@ -91,6 +92,31 @@ TEST_F(OnlineTable, AResumedReadyHandIsLockedAndSeesTheOtherOne) {
         EXPECT_EQ(tile->cover().opacity(), 128);
         EXPECT_EQ(tile->face().opacity(), 128);
     }
+}
+
+TEST_F(OnlineTable, TheOpponentsHandStaysHiddenUntilTheServerShowsItToTheReadyPlayer) {
+    deal();
+    VLAckMahJongCall declaration;
+    declaration.set_nseat(me->seat);
+    declaration.set_ntileid(static_cast<int>(tilesOf("1m")[0]->ID()));
+    PlayingSteps::onPlayTingTile(std::make_shared<VLAckMahJongCall>(declaration), nullptr);
+    game.run(2);
+
+    // The server may let the opponent draw and discard before it sends the opponent's tiles.
+    PlayingSteps::onPlayTakeTile(opponent->seat, static_cast<int>(kHiddenTileId), true, nullptr);
+    game.run(1);
+    PlayingSteps::onPlayTakeOutTile(opponent, tilesOf("S")[0], nullptr);
+    game.run(1);
+    EXPECT_EQ(differenceFromModel(table()), "");
+    EXPECT_EQ(misplacedTile(table()), "");
+
+    VLAckMahJongCallInfo shown;
+    for (const TilePtr& tile : tilesOf("SS WWW NNN GGG BB", 2)) shown.add_pnhandtileid(static_cast<int>(tile->ID()));
+    PlayingSteps::onPlayTingInfo(me, std::make_shared<VLAckMahJongCallInfo>(shown), nullptr);
+    game.run(1);
+    EXPECT_EQ(differenceFromModel(table()), "");
+    EXPECT_EQ(misplacedTile(table()), "");
+    for (const TileObjectPtr& tile : hand(Side::Top).tiles()) EXPECT_TRUE(tile->face().isVisible());
 }
 
 TEST_F(OnlineTable, EveryMeldIsShownWhereItWasLaidWhenTheHandsAreOpened) {
