@@ -82,6 +82,8 @@ void GamePlayTilesLayer::onTouchEnded(const engine::Touch&) {
 }
 
 void GamePlayTilesLayer::onTouchCancelled(const engine::Touch&) {
+    // Put down, not just forgotten: no discard follows to take the tile away, and a forgotten tile left up would be
+    // raised again by the next touch and put down from there only as far as the first raise.
     tileSelect(nullptr);
     if (winTiles_) winTiles_->hide();
 }

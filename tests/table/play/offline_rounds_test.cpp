@@ -149,11 +149,18 @@ TEST_F(OfflineRounds, ADrawnRoundEmptiesTheWallAndIsFollowedByTheNext) {
 TEST_F(OfflineRounds, OnlyATouchThatEndsOnATileDiscardsAndOnlyOnce) {
     ASSERT_TRUE(player.startRound(deals::kDraw));
     const engine::Point tile = *player.placeOf("5m");
-    game.drag(tile, {400, 300});
+    constexpr engine::Point kOffTheHand{400, 300};
+    game.drag(tile, kOffTheHand);
     engine::input().touchBegan(tile);
-    EXPECT_GT(player.placeOf("5m")->y, tile.y);
+    const engine::Point raised = *player.placeOf("5m");
+    EXPECT_GT(raised.y, tile.y);
+    // As when the window goes to the background under the finger.
     engine::input().touchCancelled();
-    EXPECT_EQ(player.placeOf("5m"), tile);
+    engine::input().touchBegan(tile);
+    EXPECT_EQ(player.placeOf("5m"), raised) << "the next touch raises the tile no higher";
+    engine::input().touchMoved(kOffTheHand);
+    EXPECT_EQ(player.placeOf("5m"), tile) << "nor leaves it raised when the finger slides off";
+    engine::input().touchEnded(kOffTheHand);
     game.run(1);
     EXPECT_THAT(mine().thrownTiles, IsEmpty());
 
