@@ -103,10 +103,14 @@ TEST_F(Effects, DoublingsGrowUpToTheLargestPictureAndCall) {
                      {3, "count3_4", "double3", "fire2"},
                      {8, "count8_4", "double6", "fire4"},
                      {40, nullptr, "double6", "fire4"}};
+    // Before the glow has grown to fade out.
+    constexpr float kGrowing = 0.1f;
     for (const auto& [count, picture, call, fire] : doublings) {
         setDoublings(me, count, 100 * count);
         post(NotificationType_EventOccur, event(GameEventType::Double, me));
-        game.run(1);
+        game.run(kGrowing);
+        EXPECT_THAT(game.frames(), Contains("gamePlay/actionEffect/double/glow")) << "it grows in sight every time";
+        game.run(1 - kGrowing);
         EXPECT_EQ(frameOf("doubleCountSprite"), picture ? std::string("gamePlay/actionEffect/double/") + picture : "");
         EXPECT_EQ(game.find("jia")->position().x, 398);
         EXPECT_EQ(game.soundsPlayed().back(), call);

@@ -101,6 +101,8 @@ void DoublingBanner::rewind() {
         word.sprite->setScale(1);
     }
     glow_->setScale(0);
+    // The last banner left the glow faded out, and its fade-out starts only once it has grown: without this every
+    // banner after the first would grow its glow unseen.
     glow_->setOpacity(kOpaque);
     blur_->setScale(1);
 }
