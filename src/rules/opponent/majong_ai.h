@@ -61,6 +61,8 @@ public:
     void correctHand(const rules::KindCounts& counts, int discarded = rules::kNoKind);
 
     const STATE& self() const { return self_; }
+    /// What it believes of the other seat.
+    const STATE& other() const { return other_; }
     /// Whether correctHand was needed this round, which it is not while the opponent and the table agree.
     bool wasCorrected() const { return corrected_; }
 

@@ -21,6 +21,16 @@ protected:
         ASSERT_TRUE(offered(Win));
     }
 
+    /// The player pungs the opponent's 9m, then draws the fourth and is offered to add it.
+    void reachPlayersAddedKong() {
+        play({0, "99m 123m 456m EE RR B", kIdleOpponent, "1m 9m 2m 9m", "3m"});
+        discardDrawn();
+        answer(Peng, {key::kAnswerGroup(game->offer()->pengGroups.front())});
+        discard("E");
+        answer(Pass);
+        ASSERT_TRUE(offered(Gang));
+    }
+
     /// Exchanges a tile of the opponent for the fourth copy of another, without the opponent's knowledge.
     static void swapOpponentsTile(const char* tile, const char* replacement) {
         Tiles& hand = opponentPlayer()->gameData->handTiles;
@@ -143,15 +153,10 @@ TEST_F(Round, TheOpponentsClaimWithoutTheTilesBecomesAPass) {
 }
 
 TEST_F(Round, AnAddedKongThatTheOpponentDoesNotRobIsFollowedByItsReplacement) {
-    play({0, "99m 123m 456m EE RR B", kIdleOpponent, "1m 9m 2m 9m", "3m"});
-    discardDrawn();
-    answer(Peng, {key::kAnswerGroup(game->offer()->pengGroups.front())});
-    discard("E");
+    reachPlayersAddedKong();
     // The opponent's hand now waits on 9m, which it does not know.
     swapOpponentsTile("G", "7m");
     swapOpponentsTile("B", "8m");
-    answer(Pass);
-    ASSERT_TRUE(offered(Gang));
     heard.clear();
     answer(Gang, {key::kAnswerGroup(game->offer()->gangGroups.front())});
 
@@ -160,6 +165,15 @@ TEST_F(Round, AnAddedKongThatTheOpponentDoesNotRobIsFollowedByItsReplacement) {
     EXPECT_EQ(key::kPlayerSeat.in(draw), kOfflinePlayerSeat);
     EXPECT_EQ(tileKindForAI(key::kTile.in(draw)), support::kindOf("3m"));
     EXPECT_TRUE(offered(Discard));
+}
+
+TEST_F(Round, TheOpponentCountsAnAddedKongAsOneTileFromThePlayersHand) {
+    reachPlayersAddedKong();
+    answer(Gang, {key::kAnswerGroup(game->offer()->gangGroups.front())});
+    ASSERT_TRUE(offered(Discard));
+    const STATE& believed = game->round()->majongAI().other();
+    EXPECT_EQ(believed.tileCount, std::ssize(own().handTiles));
+    EXPECT_EQ(believed.melds.size(), own().takeDownGroups.size());
 }
 
 TEST_F(Round, AKongOnTheOpponentsDiscardShowsTheClaimedTileFirst) {
