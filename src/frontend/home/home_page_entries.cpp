@@ -44,6 +44,8 @@ void HomePageScene::onQuickStartButtonDown() {
 void HomePageScene::onGameChannelRefreshCompleted(const Parameters& parameters, const Completion& completion) {
     Quillmere::callFunctionAsync(completion);
     if (!isOnlineMode() || isLeaving()) return;
+    // Without an open channel there is nothing to ask for, and the quick start's waiting indicator would stay up for
+    // good.
     if (!key::kIsSuccessful.in(parameters) || !requestQuickTable()) {
         Quillmere::progressDismissWithError(localized("NoRoomNoReason"));
     }

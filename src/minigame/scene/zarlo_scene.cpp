@@ -112,6 +112,8 @@ void ZarloCoinsGameScene::onAutoSelectButtonDown() {
 }
 
 void ZarloCoinsGameScene::onGoButtonDown() {
+    // Go stays up until the server has answered the stake: a second press then would send the server a second stake
+    // before the first has been answered.
     if (closing_ || !mainUILayer_->areReelsAtRest()) return;
     mainUILayer_->setStakeOutstanding(true);
     postGameRequest(RequestType_ZarloChipIn, {zarloKey::kAnte(mainUILayer_->chips()), zarloKey::kUseDouble(false)});
