@@ -223,7 +223,7 @@ void GameResult_Winlayer::announceLevel(int level) {
         flash->setAnchorPoint(kAnchorCenter);
         flash->setPosition(label->contentSize().center());
         flash->runAction(sequence(delay(kLevelFlashDelay), flashAnimation->animateAction(), engine::hide()));
-        label->addChild(flash, -1);
+        label->addChild(flash);
     }
 }
 
