@@ -29,6 +29,7 @@ TEST(Newcomer, PlaysARoundWithoutANetworkAndFindsEverythingAgainOnTheNextStart) 
         ASSERT_TRUE(game.waitForScene(kHomePage) && game.waitForText(xyr::localized("logintimeout")));
 
         ASSERT_TRUE(game.tap("localGame") && game.waitForNode("createUserForm", 1)) << "the hint is in the way";
+        EXPECT_FALSE(game.showsText(xyr::localized("logintimeout"))) << "the hint would cover the form's title";
         ASSERT_TRUE(game.fillIn("name", "小兰") && game.tap("shellWoman") && game.tap("shellSubmit"));
         ASSERT_TRUE(game.waitForScene(kSingleLobby) && game.waitForText("小兰"));
         EXPECT_TRUE(game.button("woman") && !game.button("man"));
