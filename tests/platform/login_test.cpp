@@ -221,6 +221,7 @@ TEST_F(Login, WithoutACipherKeyNoPasswordIsSent) {
 TEST_F(Login, WithoutANetworkTheMissingCipherKeyIsNoRefusalAndTheAccountFaresAsAGuest) {
     host.answer("returnStringDESEncrypt", "");
     host.answer("isWIFIEnabled", 0);
+    reports();
     natives::guestLogin();
     settle();
     const Texts asAGuest = reports();
