@@ -155,7 +155,10 @@ void CXyrProxy::onRequestSuccess(const Request& request, const Packet* answer) {
 }
 
 void CXyrProxy::onReequestError(NetErrorCode error, const Request& request) {
-    const XyrProxyProcessType process = NetRequestToProcessType(request.requestId());
+    reportError(error, NetRequestToProcessType(request.requestId()));
+}
+
+void CXyrProxy::reportError(NetErrorCode error, XyrProxyProcessType process) {
     // A poll runs in the background: an indicator that is up belongs to something else.
     if (process != XyrProxyProcessType::PayTrackForUser) xyr::common::destoryWaitingIndicator();
     handler().handleProxyError(process, xyr::localized(textKeyOf(error)));

@@ -126,6 +126,7 @@ private:
     void onRequestBegin(const Request& request) override;
     void onRequestSuccess(const Request& request, const Packet* answer) override;
     void onReequestError(Quillmere::Network::NetErrorCode error, const Request& request) override;
+    void reportError(Quillmere::Network::NetErrorCode error, XyrProxyProcessType process);
     template <class Reply>
     void dispatch(const Request& request, const Packet* answer,
                   void (CXyrProxy::*receiver)(const Request&, const Reply&));

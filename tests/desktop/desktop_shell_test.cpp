@@ -97,6 +97,17 @@ TEST_F(DesktopShellTest, ALongOutcomeStaysReadableAndInTheWindow) {
     EXPECT_LE(label->worldBoundingBox().maxY(), engine::kDesignSize.height);
 }
 
+TEST_F(DesktopShellTest, AFormEndsTheNoticeAtTheTopWhereItsTitleStandsButNotAWait) {
+    launch();
+    progressDismissWithErrorAfterDelay("错", 5);
+    showCreateUserView([](bool) {});
+    EXPECT_FALSE(game.showsText("错"));
+    ASSERT_TRUE(game.tap("shellClose"));
+    progressShowWithStatusmaskType("等");
+    showCreateUserView([](bool) {});
+    EXPECT_TRUE(game.showsText("等"));
+}
+
 TEST_F(DesktopShellTest, NotEvenAListIsTouchedThroughABox) {
     launch();
     const auto list = game.show(engine::make<ListControl::RowList>(1000, engine::Color4{}, engine::kDesignSize));

@@ -218,6 +218,19 @@ TEST_F(Login, WithoutACipherKeyNoPasswordIsSent) {
     EXPECT_EQ(account.loginReply().preservemsg(), xyr::localized("NoPasswordCipher"));
 }
 
+TEST_F(Login, WithoutANetworkTheMissingCipherKeyIsNoRefusalAndTheAccountFaresAsAGuest) {
+    host.answer("returnStringDESEncrypt", "");
+    host.answer("isWIFIEnabled", 0);
+    reports();
+    natives::guestLogin();
+    settle();
+    const Texts asAGuest = reports();
+    ASSERT_THAT(asAGuest, ElementsAre("login 5"));
+    logIn("ann", "pw");
+    EXPECT_EQ(reports(), asAGuest);
+    EXPECT_THAT(boxes(), IsEmpty());
+}
+
 TEST_F(Login, TheReplyDecidesTheResult) {
     struct Case {
         int ackResult;

@@ -62,6 +62,8 @@ void ShellViews::forgetRegistrationSoon() {
 }
 
 void ShellViews::showForm(const Ref<Form>& form) {
+    // A notice keeps to the top of the window, where a form has its title; the player who opens a form has gone on.
+    indicator_->closeOutcome();
     if (form_) form_->close();
     form_ = form;
     form->open();

@@ -33,6 +33,7 @@ WaitingIndicator::WaitingIndicator()
 
 void WaitingIndicator::showWaiting(const std::string& text, bool modal) {
     present("shell/spinner", text, modal);
+    showsOutcome_ = false;
     setPosition({});
     setScale(1);
     icon_->runAction(forever(rotateBy(kSecondsPerTurn, kFullTurn)));
@@ -40,6 +41,7 @@ void WaitingIndicator::showWaiting(const std::string& text, bool modal) {
 
 void WaitingIndicator::showOutcome(Outcome outcome, const std::string& text, double seconds) {
     present(outcome == Outcome::Success ? "shell/success" : "shell/notice", text, false);
+    showsOutcome_ = true;
     setScale(kOutcomeScale);
     setPositionY(kOutcomeTop - kWindowCenter.y - kOutcomeScale * ground_->boundingBox().size.height / 2);
     runAction(sequence(delay(static_cast<float>(seconds)), removeSelf()));
@@ -53,6 +55,10 @@ void WaitingIndicator::setText(const std::string& text) {
     label_->setPositionX(left + kIconRoom);
     // A long text makes the ground grow, because a smaller font could not be read at an outcome's scale.
     ground_->setScaleY(std::max(1.f, size.height / kTextRoom.height));
+}
+
+void WaitingIndicator::closeOutcome() {
+    if (showsOutcome_) close();
 }
 
 void WaitingIndicator::present(std::string_view iconFrame, const std::string& text, bool modal) {

@@ -19,6 +19,8 @@ public:
     void showWaiting(const std::string& text, bool modal);
     void showOutcome(Outcome outcome, const std::string& text, double seconds = kUsualSeconds);
     void setText(const std::string& text);
+    /// Takes away the notice of how something ended; work under way stays in view.
+    void closeOutcome();
 
     bool onTouchBegan(const engine::Touch&) override { return backdrop_->isVisible(); }
 
@@ -29,6 +31,7 @@ private:
     engine::Sprite* ground_;
     engine::Sprite* icon_;
     engine::Label* label_;
+    bool showsOutcome_ = false;
 };
 
 }  // namespace desktop

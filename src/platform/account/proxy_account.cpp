@@ -117,6 +117,10 @@ void CXyrProxy::sendLoginRequestImpl(const LoginAttempt& attempt) {
     if (const auto request =
             XyrRequestCreator::loginRequest(attempt.user.userName, attempt.user.password, LoginKind::OwnAccount)) {
         send(request, attempt);
+    } else if (!xyr::common::hasNetwork()) {
+        // Without a network this login would not be sent, so the key that it lacks is no reason to refuse it: it ends
+        // as every login ends that cannot go out.
+        reportError(Quillmere::Network::NetErrorCode_NoNetwork, XyrProxyProcessType::Login);
     } else {
         refuseLogin(xyr::localized("NoPasswordCipher"));
     }

@@ -3,6 +3,7 @@
 #include "framework/bridge/profile_keys.h"
 #include "game/model/game_context.h"
 #include "home_fixture.h"
+#include "platform/account/remembered_logins.h"
 #include "support/table/deals.h"
 #include "support/table/table_player.h"
 
@@ -28,6 +29,7 @@ TEST(Newcomer, PlaysARoundWithoutANetworkAndFindsEverythingAgainOnTheNextStart) 
         ASSERT_TRUE(game.waitForScene(kHomePage) && game.waitForText(xyr::localized("logintimeout")));
 
         ASSERT_TRUE(game.tap("localGame") && game.waitForNode("createUserForm", 1)) << "the hint is in the way";
+        EXPECT_FALSE(game.showsText(xyr::localized("logintimeout"))) << "the hint would cover the form's title";
         ASSERT_TRUE(game.fillIn("name", "小兰") && game.tap("shellWoman") && game.tap("shellSubmit"));
         ASSERT_TRUE(game.waitForScene(kSingleLobby) && game.waitForText("小兰"));
         EXPECT_TRUE(game.button("woman") && !game.button("man"));
@@ -92,6 +94,19 @@ TEST_F(OfflineHome, EveryOnlineButtonSaysWhyNotAndLeavesThePageUsable) {
         ASSERT_TRUE(game.tap(button) && sees("logintimeout") && opensSettings());
     }
     EXPECT_TRUE(game.tap("zarlo") && sees("NetConnectError") && game.tap("shellYes") && opensSettings());
+}
+
+TEST_F(OfflineHome, AnAccountRememberedFromAnOnlineStartMeetsTheMissingPlatformAsAGuestDoes) {
+    game.createPlayer();
+    RememberedLogins(ELoginType::Veloran).saveLastUserInfo({"ann", "pw"});
+    RememberedLogins::saveLastLoginType(ELoginType::Veloran);
+    ASSERT_TRUE(game.launchToHomePage() && sees("logintimeout"));
+    ASSERT_TRUE(game.runUntil([&] { return !game.find("waitingIndicator"); }));
+    ASSERT_TRUE(game.tap("quickStart") && sees("logintimeout") && opensSettings());
+    ASSERT_TRUE(game.tap("localGame") && game.waitForScene(kSingleLobby) && game.tap("chuduanchang") &&
+                game.waitForScene(kGamePlay));
+    ASSERT_TRUE(game.tap("linkgame") && sees("logintimeout"));
+    EXPECT_FALSE(game.find("messageBox"));
 }
 
 TEST_F(OfflineHome, TheGuideLeadsThroughTheLoginKindsToOfflinePlay) {

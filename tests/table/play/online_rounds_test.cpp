@@ -40,6 +40,16 @@ TEST_P(OnlineRounds, AReadyHandSeesTheOtherOneAndIsLaidOpenWithItsSelfDrawnTileA
     EXPECT_EQ(servers.game.refusedAnswers(), 0);
 }
 
+TEST_P(OnlineRounds, TheResultLeavesTheRoomsNameInView) {
+    ASSERT_TRUE(player.press("start"));
+    ASSERT_NO_FATAL_FAILURE(playGreedilyToResult());
+    game.run(1);
+    const engine::Node* name = game.find("roomNameSprite");
+    const engine::Node* result = game.find("gameResultBackgroundSprite");
+    ASSERT_TRUE(name && result);
+    EXPECT_FALSE(name->worldBoundingBox().intersects(result->worldBoundingBox()));
+}
+
 INSTANTIATE_TEST_SUITE_P(EitherSeat, OnlineRounds, testing::Values(0, 1));
 
 }  // namespace

@@ -57,6 +57,25 @@ TEST_F(SeatedOnline, AnIdleTurnCountsDownIntoTrustMode) {
     EXPECT_TRUE(table().tileAtPosition(tile));
 }
 
+TEST_F(SeatedOnline, TheCountDownCoversNoButtonAndNoRunOfTheChiChooser) {
+    deal();
+    // Two runs take 2m, three take 3m: a chooser of each height.
+    for (const char* claimed : {"2m", "3m"}) {
+        post(NotificationType_PlayerBecameActive, seatOf(me));
+        offer(me, ServerRequestType::Chi)->chiGroups = checkChi(me->gameData->handTiles, tilesOf(claimed, 2)[0]);
+        game.run(16);
+        ASSERT_TRUE(game.tap("chi"));
+        const auto* digit = game.find<engine::Sprite>("countDownSecondSprite");
+        ASSERT_TRUE(digit) << claimed;
+        const engine::Rect covered = digit->worldBoundingBox();
+        EXPECT_FALSE(covered.intersects(game.find("pannel")->worldBoundingBox())) << claimed;
+        for (const engine::MenuItem* button : game.buttons()) {
+            EXPECT_FALSE(covered.intersects(button->worldBoundingBox())) << claimed << " " << button->name();
+        }
+        play(NotificationType_ServerRequestFinish);
+    }
+}
+
 TEST_F(SeatedOnline, NoCountDownOutlivesItsTurnOrStartsForAHandThatPlaysItself) {
     for (const NotificationType end : {NotificationType_ServerRequestFinish, NotificationType_RoundFinish}) {
         play(NotificationType_PlayerBecameActive, seatOf(me));
