@@ -107,7 +107,8 @@ void Stage::afterLocalGang(const TileGroupPtr& kong) {
         // An added kong moves one tile from the hand onto a pung that the opponent knows of. Told of it as a concealed
         // kong, or as a kong of its own last discard, the opponent would count two or four tiles too few in that hand
         // and a meld too many. So it hears of the one tile whether or not it may rob, and a win it claims must then
-        // pass the referee.
+        // pass the referee. When it does not rob, even where the referee finds that it could, the player draws the
+        // replacement: nothing else would, and the round would wait for good.
         const bool robs = majongAI_.onExposedKong(kind).type == ACTION::Win;
         if (robs && referee_.checkHu(kOfflineOpponentSeat) && playerWin(kOfflineOpponentSeat)) return;
     }

@@ -39,6 +39,13 @@ protected:
             TileInfo::tileInfoWithID(id, kOfflineOpponentSeat);
     }
 
+    /// The opponent's belief of the player's hand and melds, as the player's added kong leaves them.
+    void expectOpponentCountsPlayersTiles() const {
+        const STATE& believed = game->round()->majongAI().other();
+        EXPECT_EQ(believed.tileCount, std::ssize(own().handTiles));
+        EXPECT_EQ(believed.melds.size(), own().takeDownGroups.size());
+    }
+
     void expectOpponentPlayedOn() const {
         ASSERT_TRUE(game->offer());
         const PlayerGameData& data = *opponentPlayer()->gameData;
@@ -165,15 +172,14 @@ TEST_F(Round, AnAddedKongThatTheOpponentDoesNotRobIsFollowedByItsReplacement) {
     EXPECT_EQ(key::kPlayerSeat.in(draw), kOfflinePlayerSeat);
     EXPECT_EQ(tileKindForAI(key::kTile.in(draw)), support::kindOf("3m"));
     EXPECT_TRUE(offered(Discard));
+    expectOpponentCountsPlayersTiles();
 }
 
 TEST_F(Round, TheOpponentCountsAnAddedKongAsOneTileFromThePlayersHand) {
     reachPlayersAddedKong();
     answer(Gang, {key::kAnswerGroup(game->offer()->gangGroups.front())});
     ASSERT_TRUE(offered(Discard));
-    const STATE& believed = game->round()->majongAI().other();
-    EXPECT_EQ(believed.tileCount, std::ssize(own().handTiles));
-    EXPECT_EQ(believed.melds.size(), own().takeDownGroups.size());
+    expectOpponentCountsPlayersTiles();
 }
 
 TEST_F(Round, AKongOnTheOpponentsDiscardShowsTheClaimedTileFirst) {
