@@ -36,6 +36,12 @@ if(MAHJONG_WERROR)
     add_compile_options(-Werror)
 endif()
 
+# Hardened as Debian builds its packages (`dpkg-buildflags`, with bindnow): a stack protector, checked copies and
+# formats, and relocations resolved at start and then made read-only. The checked functions need an optimiser.
+add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
+add_compile_definitions($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+add_link_options(LINKER:-z,relro LINKER:-z,now)
+
 if(MAHJONG_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)

@@ -9,7 +9,7 @@ unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER DESTDIR
 
 "$cmake" --install "$build" --prefix "$folder/first prefix" >/dev/null
 mv "$folder/first prefix" "$folder/moved prefix"
-mahjong="$folder/moved prefix/bin/mahjong"
+mahjong="$folder/moved prefix/games/mahjong"
 assets="$folder/moved prefix/share/mahjong"
 grep -qi "open font license" "$assets/resource/fonts/LICENCE.txt"
 
@@ -32,6 +32,9 @@ refused() {
 }
 
 [[ $("$mahjong" --version) == "mahjong "[0-9]* && $("$mahjong" --help) == *--settings* ]]
+# The manual page is made from the help, so it tells every option that the program takes.
+manual=$(gzip -dc "$folder/moved prefix/share/man/man6/mahjong.6.gz")
+for option in --data-dir --settings --help --version; do [[ $manual == *"${option//-/\\-}"* ]]; done
 refused "unknown option '--fast'" "$mahjong" --fast
 refused "cannot be read" "$mahjong" --settings "$folder/none.json"
 echo '{"platform": ' >"$folder/cut.json"
