@@ -163,6 +163,7 @@ TEST_F(DrawingTest, TextIsDrawnWhereItIsAligned) {
 }
 
 TEST(TextTest, AFontIsChosenByNameAndOneThatIsNotBundledGivesTheGamesOwn) {
+    const support::Harness harness;
     // A package that holds the game's typeface under another name only.
     const support::TemporaryFolder package;
     package.write("resource/fonts/brush.ttf", files::read("resource/fonts/game.ttf").value());

@@ -4,6 +4,7 @@
 
 #include "engine/files.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/bridge/message_box.h"
 #include "framework/runtime/async_call.h"
 #include "framework/runtime/format_text.h"
 #include "framework/widgets/number_glyphs.h"
@@ -55,6 +56,8 @@ FrameworkTest::FrameworkTest() {
 }
 
 FrameworkTest::~FrameworkTest() {
+    // The recording shell goes, and with it the box that it shows.
+    Quillmere::jniMessageBoxHelper::getMessageBoxeHelper().forgetAll();
     AsyncCallManager::getAsyncCallManager().stop();
 }
 

@@ -5,7 +5,9 @@
 
 #include "engine/director.h"
 #include "engine/files.h"
+#include "engine/scheduler.h"
 #include "engine/user_defaults.h"
+#include "framework/bridge/message_box.h"
 #include "framework/runtime/async_call.h"
 #include "game/controller/game_controller.h"
 #include "kit/sockets/connection_manager.h"
@@ -55,6 +57,7 @@ support::RecordingShell::Handler bracketedAsUtf8() {
 }  // namespace
 
 PlatformTest::PlatformTest() {
+    heardByStage.clear();
     std::string pattern = fs::temp_directory_path() / "platform-test-XXXXXX";
     folder = ::mkdtemp(pattern.data());
     usePackageIn(folder / "package");
@@ -83,6 +86,16 @@ PlatformTest::PlatformTest() {
 }
 
 PlatformTest::~PlatformTest() {
+    // The client and the account are the process's own, and a case leaves them as it found them: no store platform,
+    // no login result, the delays between polls at their first step (which a second reason to poll while one is
+    // waiting restores), no timer and no box on show in the shell that goes now.
+    CXyrProxy::setIsSpecialLogin(false);
+    CXyrProxy::startQueryCharge();
+    CXyrProxy::startQueryCharge();
+    AsyncCallManager::getAsyncCallManager().drain();
+    account.setLoginFail();
+    engine::cancelScheduledCalls();
+    Quillmere::jniMessageBoxHelper::getMessageBoxeHelper().forgetAll();
     getstGameController().reset();
     engine::setMessageBoxPresenter(nullptr);
     engine::userDefaults().open({});

@@ -74,17 +74,23 @@ private:
     std::unordered_map<char32_t, Metrics> metrics_;
 };
 
-Face& face(std::string_view fontName) {
-    static Face game(kFontPath);
-    if (fontName.empty()) return game;
-    // A name is looked for in the package once.
-    static std::map<std::string, std::unique_ptr<Face>, std::less<>> named;
-    auto found = named.find(fontName);
-    if (found == named.end()) {
-        const std::string path = kFontFolder + std::string(fontName) + ".ttf";
-        found = named.emplace(fontName, files::exists(path) ? std::make_unique<Face>(path) : nullptr).first;
+/// Kept by full path, as pictures are, so that a font comes from the package that is set when it is asked for. Null
+/// where that package has no such file, except for the game's own, which stands in for the others; each path is looked
+/// for once.
+Face* opened(const std::string& path) {
+    static std::map<std::string, std::unique_ptr<Face>, std::less<>> faces;
+    std::string fullPath = files::fullPath(path);
+    auto found = faces.find(fullPath);
+    if (found == faces.end()) {
+        const bool isThere = path == kFontPath || files::exists(fullPath);
+        found = faces.emplace(std::move(fullPath), isThere ? std::make_unique<Face>(path) : nullptr).first;
     }
-    return found->second ? *found->second : game;
+    return found->second.get();
+}
+
+Face& face(std::string_view fontName) {
+    Face* named = fontName.empty() ? nullptr : opened(kFontFolder + std::string(fontName) + ".ttf");
+    return named ? *named : *opened(kFontPath);
 }
 
 void addCoverage(Bitmap& bitmap, const SDL_Surface& glyph, int left, int top) {

@@ -36,6 +36,9 @@ public:
     /// The shell's answer: the title of the button that was pressed in the box on show.
     void notify(const std::string& button);
 
+    /// Drops every box without running a completion, for a shell that goes away with the box it shows.
+    void forgetAll() { boxes_.clear(); }
+
 private:
     void showFirst();
 

@@ -43,7 +43,7 @@ void useDataFolder(const std::string& folder) {
 
 }  // namespace
 
-Harness::Harness(const std::string& dataFolder) {
+Harness::Harness(const std::string& dataFolder) : packageFolder_(files::packageFolder()) {
     Clock::useVirtual(kStartTime);
     clearMissingResources();
     useDataFolder(dataFolder.empty() ? temporaryFolder_.path() : dataFolder);
@@ -54,6 +54,7 @@ Harness::~Harness() {
     director().shutDown();
     audio::setListener(nullptr);
     useDataFolder({});
+    files::setPackageFolder(packageFolder_);
     Clock::useSystem();
 }
 

@@ -18,7 +18,8 @@
 
 namespace support {
 
-/// Runs the engine without a display, on a virtual clock and with a data folder of its own. One at a time.
+/// Runs the engine without a display, on a virtual clock and with a data folder of its own. One at a time. It leaves
+/// the package folder as it found it.
 class Harness {
 public:
     /// Noon UTC on 15 January 2025, where the wall clock starts.
@@ -99,6 +100,7 @@ private:
     void hear(const engine::audio::Event& event);
 
     TemporaryFolder temporaryFolder_;
+    std::string packageFolder_;
     std::function<void()> frameHook_;
     double lastTapTime_ = 0;
     std::string lastTapped_;

@@ -7,6 +7,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/runtime/async_call.h"
 #include "game/controller/game_controller.h"
+#include "game/missions/task_manager.h"
 #include "game/model/offline_channels.h"
 #include "table/tiles/observing.h"
 
@@ -41,6 +42,8 @@ ListeningTableTest::ListeningTableTest() {
     gameContext().initSinglePlayerInfo();
     openOfflineTable(1);
     gameContext().setIsPlaying(true);
+    // A mission outlasts its round, and with it the case that started it: the empty name ends it and starts none.
+    sharedTaskManager()->onNewMissionReceived({});
     me = localPlayer();
     opponent = opponentPlayer();
     me->setSeat(kOfflinePlayerSeat);
