@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/failing_allocations.h"
 #include "engine/files.h"
 #include "engine/missing.h"
 #include "engine/render/picture_store.h"
@@ -18,6 +19,8 @@ using testing::HasSubstr;
 constexpr Color kRed{255, 0, 0};
 constexpr Color kBlue{0, 0, 255};
 constexpr Point kMiddle{400, 240};
+/// Of a picture of the whole stage, drawn at one pixel to a design point.
+constexpr std::int64_t kPictureBytes = 800 * 480 * 4;
 
 /// Pictures of the whole stage in one colour, a sheet of one frame and one of three pages, and a damaged picture.
 struct DecodingAhead : testing::Test {
@@ -136,6 +139,36 @@ TEST_F(DecodingAhead, APictureThatCannotBeDecodedIsRecordedWhenItIsDrawn) {
     harness.show(sprite);
     harness.picture();
     EXPECT_THAT(missingResources(), ElementsAre(HasSubstr("damaged.png")));
+    EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + 1);
+}
+
+TEST_F(DecodingAhead, ADecodeThatRunsOutOfMemoryIsTriedAgainWhenItIsDrawn) {
+    const Ref<Sheet> red = load("red");
+    // On a worker: the engine's thread decodes it when it draws it.
+    failAllocations(kPictureBytes, 1);
+    decodeSheetsAhead({sheet("red")});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (allocationsLeftToFail() > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(allocationsLeftToFail(), 0);
+    EXPECT_EQ(drawn("red/all"), kRed);
+    EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + 1);
+    EXPECT_THAT(missingResources(), ElementsAre());
+}
+
+TEST_F(DecodingAhead, ADecodeThatRunsOutOfMemoryOnTheEnginesThreadDrawsNothingAndIsRecorded) {
+    failAllocations(kPictureBytes, 1);
+    Ref<Sheet> red = load("red");
+    EXPECT_NE(drawn("red/all"), kRed);
+    EXPECT_EQ(allocationsLeftToFail(), 0);
+    EXPECT_THAT(missingResources(), ElementsAre(HasSubstr("red.png")));
+
+    // The next texture of the file decodes it again.
+    red.reset();
+    harness.show(make<Node>());
+    red = load("red");
+    EXPECT_EQ(drawn("red/all"), kRed);
     EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + 1);
 }
 

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -123,7 +124,8 @@ public:
 
     void startWorkers() {
         if (!workers_.empty()) return;
-        // Loaded once here, so that the workers find it loaded.
+        // SDL_image notes which formats it has loaded each time it loads a picture, with no lock. Loading them here,
+        // before there is any worker, leaves every later load finding them loaded, so that it writes nothing.
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, kMostWorkers + 1) - 1;
         for (unsigned i = 0; i < count; ++i) {
@@ -143,14 +145,15 @@ public:
     }
 
 private:
-    /// Decodes the entry here, unless a worker has begun it, when it waits for the worker.
+    /// Decodes the entry here, unless a worker has begun it, when it waits for the worker. Null when it cannot.
     std::shared_ptr<const Bitmap> make(Entry& entry) {
         std::unique_lock lock(mutex_);
         if (entry.state == State::Decoding) {
             const auto start = std::chrono::steady_clock::now();
-            done_.wait(lock, [&] { return entry.state == State::Done; });
+            done_.wait(lock, [&] { return entry.state != State::Decoding; });
             waited_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
+        // Also where a worker could not decode it.
         if (entry.state != State::Done) decodeOutsideLock(entry, lock);
         return entry.pixels;
     }
@@ -200,16 +203,24 @@ private:
         }
     }
 
-    /// Decodes with the lock let go; whoever else comes to the entry meanwhile finds it decoding and waits.
+    /// Decodes with the lock let go; whoever else comes to the entry meanwhile finds it decoding and waits. A decode
+    /// that throws, as when memory runs out, leaves the entry untouched, for the engine's thread to try again when it
+    /// draws it.
     void decodeOutsideLock(Entry& entry, std::unique_lock<std::mutex>& lock) {
         entry.state = State::Decoding;
         lock.unlock();
-        std::shared_ptr<const Bitmap> pixels = decode(entry.path);
+        std::shared_ptr<const Bitmap> pixels;
+        bool decoded = true;
+        try {
+            pixels = decode(entry.path);
+        } catch (const std::exception&) {
+            decoded = false;
+        }
         lock.lock();
         entry.pixels = std::move(pixels);
-        entry.state = State::Done;
+        entry.state = decoded ? State::Done : State::Untouched;
         // Counted once the pixels are there, so that whoever sees the count go up finds them.
-        ++decodeCount_;
+        if (decoded) ++decodeCount_;
         done_.notify_all();
     }
 
