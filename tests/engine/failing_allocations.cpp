@@ -24,7 +24,8 @@ int allocationsLeftToFail() {
 
 }  // namespace engine
 
-// A file of its own, so that no caller sees that these pair malloc with free.
+// A file of its own, so that no caller sees that these pair malloc with free. Every form that frees with free()
+// is here, so that a checker of allocations sees them match.
 void* operator new(std::size_t size) {
     if (size == failingSize) {
         for (int left = failuresLeft; left > 0;) {
@@ -35,10 +36,22 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
 
 void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
     std::free(memory);
 }
