@@ -47,8 +47,8 @@ private:
 /// The texture of a PNG file, shared for as long as anyone holds it. Null, and recorded, when there is none.
 Ref<Texture> loadTexture(const std::string& path);
 
-/// Decodes PNG files in the background, in that order, ahead of their loading, as far as the room for pictures that
-/// no texture holds allows. Missing files are passed over.
+/// Decodes PNG files in the background, in that order, ahead of their drawing, as far as the room for pictures that
+/// no texture has drawn allows. Missing files are passed over.
 void decodeAhead(const std::vector<std::string>& paths);
 
 /// The texture of a picture file's contents (PNG or JPEG) that came from outside. Null when it is not one.

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/failing_allocations.h"
 #include "engine/files.h"
 #include "engine/missing.h"
 #include "engine/render/picture_store.h"
@@ -18,6 +19,16 @@ using testing::HasSubstr;
 constexpr Color kRed{255, 0, 0};
 constexpr Color kBlue{0, 0, 255};
 constexpr Point kMiddle{400, 240};
+/// Of a picture of the whole stage, drawn at one pixel to a design point.
+constexpr std::int64_t kPictureBytes = 800 * 480 * 4;
+/// How many such pictures the budget holds.
+constexpr int kPicturesInBudget = PictureFile::kAheadBudget / kPictureBytes;
+
+/// Begins with nothing decoded ahead, and leaves nothing.
+struct NothingAhead {
+    NothingAhead() { PictureFile::letGoOfUndrawn(); }
+    ~NothingAhead() { PictureFile::letGoOfUndrawn(); }
+};
 
 /// Pictures of the whole stage in one colour, a sheet of one frame and one of three pages, and a damaged picture.
 struct DecodingAhead : testing::Test {
@@ -35,7 +46,7 @@ struct DecodingAhead : testing::Test {
         decodedAtStart = PictureFile::decodeCount();
     }
 
-    static std::string frameList(std::initializer_list<std::pair<const char*, const char*>> frames) {
+    static std::string frameList(const std::vector<std::pair<std::string, std::string>>& frames) {
         std::string list = "<plist><dict><key>frames</key><dict>";
         for (const auto& [name, page] : frames) {
             list += std::string("<key>") + name + "</key><dict><key>page</key><string>" + page +
@@ -70,6 +81,24 @@ struct DecodingAhead : testing::Test {
         return true;
     }
 
+    /// Red pictures "many.png", "many.02.png" and on, and the sheet "many" that has each for a page, "many/01" and on.
+    std::vector<std::string> writeRedPictures(int count) {
+        const std::string red = *files::read(folder.path() + "red.png");
+        std::vector<std::pair<std::string, std::string>> frames;
+        std::vector<std::string> paths;
+        for (int page = 1; page <= count; ++page) {
+            const std::string name = page == 1 ? "many.png" : "many." + twoDigits(page) + ".png";
+            folder.write(name, red);
+            frames.emplace_back("many/" + twoDigits(page), page == 1 ? "" : name);
+            paths.push_back(folder.path() + name);
+        }
+        folder.write("many.plist", frameList(frames));
+        return paths;
+    }
+    /// So that the frames' names sort as their numbers do.
+    static std::string twoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
+
+    NothingAhead nothingAhead;
     support::TemporaryFolder folder;
     support::Harness harness;
     Ref<ColorLayer> stage;
@@ -94,8 +123,6 @@ TEST_F(DecodingAhead, AFadesNewSceneIsDecodedByAWorkerAndDrawnWithoutDecodingAga
 }
 
 TEST_F(DecodingAhead, ForeseenPagesAreDecodedOnceAndKeptAfterTheirSheetHasGone) {
-    // The pixels of earlier tests in this process may still be kept.
-    const std::int64_t unheldAtStart = PictureFile::unheldBytes();
     decodeSheetsAhead({sheet("blue")});
     ASSERT_TRUE(decodesReach(decodedAtStart + 3));
 
@@ -105,7 +132,7 @@ TEST_F(DecodingAhead, ForeseenPagesAreDecodedOnceAndKeptAfterTheirSheetHasGone) 
     harness.show(make<Node>());
     // Its frames go with the sheet; only the pixels stay.
     EXPECT_FALSE(findFrame("blue/2"));
-    EXPECT_EQ(PictureFile::unheldBytes() - unheldAtStart, 3 * 800 * 480 * 4);
+    EXPECT_EQ(PictureFile::unheldBytes(), 3 * kPictureBytes);
 
     blue = load("blue");
     EXPECT_EQ(drawn("blue/3"), kBlue);
@@ -136,6 +163,83 @@ TEST_F(DecodingAhead, APictureThatCannotBeDecodedIsRecordedWhenItIsDrawn) {
     harness.show(sprite);
     harness.picture();
     EXPECT_THAT(missingResources(), ElementsAre(HasSubstr("damaged.png")));
+    EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + 1);
+}
+
+TEST_F(DecodingAhead, PagesThatASheetHoldsAreDecodedAheadOnlyAsFarAsTheBudgetGoes) {
+    writeRedPictures(kPicturesInBudget + 4);
+    const Ref<Sheet> many = load("many");
+    decodeSheetsAhead({sheet("many")});
+    EXPECT_EQ(PictureFile::aheadBytes(), kPicturesInBudget * kPictureBytes);
+    ASSERT_TRUE(decodesReach(decodedAtStart + kPicturesInBudget));
+
+    // What is drawn leaves the budget; what had no room is decoded when it is drawn.
+    EXPECT_EQ(drawn("many/01"), kRed);
+    EXPECT_EQ(drawn("many/" + twoDigits(kPicturesInBudget + 4)), kRed);
+    EXPECT_EQ(PictureFile::aheadBytes(), (kPicturesInBudget - 1) * kPictureBytes);
+    EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + kPicturesInBudget + 1);
+    EXPECT_THAT(missingResources(), ElementsAre());
+}
+
+TEST_F(DecodingAhead, WhatIsNeededSoonerTakesTheRoomOfWhatIsNeededLater) {
+    const std::vector<std::string> paths = writeRedPictures(kPicturesInBudget + 5);
+    const std::string& earlier = paths.back();
+    const std::vector<std::string> foreseen(paths.begin(), paths.begin() + kPicturesInBudget);
+    const std::vector<std::string> foreseenLater(paths.begin() + kPicturesInBudget, paths.end() - 1);
+    const std::string& wanted = foreseen[kPicturesInBudget - 4];
+
+    // A picture that an earlier screen drew gives way to any foresight, an earlier foresight to a later one, and the
+    // last files of a foresight go first.
+    harness.show(make<Sprite>(wholeFrame(loadTexture(earlier))));
+    harness.picture();
+    harness.show(make<Node>());
+    decodeAhead(foreseen);
+    ASSERT_TRUE(decodesReach(decodedAtStart + 1 + kPicturesInBudget));
+    decodeAhead(foreseenLater);
+    ASSERT_TRUE(decodesReach(decodedAtStart + 1 + kPicturesInBudget + 4));
+    // What is about to be drawn comes before all foresight.
+    const Ref<Texture> soon = loadTexture(wanted);
+    soon->decodeSoon();
+    ASSERT_TRUE(decodesReach(decodedAtStart + 1 + kPicturesInBudget + 5));
+
+    std::vector<std::string> decoded;
+    for (const std::string& path : paths) {
+        if (loadTexture(path)->hasPixelsAtHand()) decoded.push_back(path);
+    }
+    std::vector<std::string> expected(foreseen.begin(), foreseen.end() - 5);
+    expected.push_back(wanted);
+    expected.insert(expected.end(), foreseenLater.begin(), foreseenLater.end());
+    EXPECT_EQ(decoded, expected);
+    EXPECT_EQ(PictureFile::aheadBytes(), kPicturesInBudget * kPictureBytes);
+}
+
+TEST_F(DecodingAhead, ADecodeThatRunsOutOfMemoryIsTriedAgainWhenItIsDrawn) {
+    const Ref<Sheet> red = load("red");
+    // On a worker: the engine's thread decodes it when it draws it.
+    failAllocations(kPictureBytes, 1);
+    decodeSheetsAhead({sheet("red")});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (allocationsLeftToFail() > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(allocationsLeftToFail(), 0);
+    EXPECT_EQ(drawn("red/all"), kRed);
+    EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + 1);
+    EXPECT_THAT(missingResources(), ElementsAre());
+}
+
+TEST_F(DecodingAhead, ADecodeThatRunsOutOfMemoryOnTheEnginesThreadDrawsNothingAndIsRecorded) {
+    failAllocations(kPictureBytes, 1);
+    Ref<Sheet> red = load("red");
+    EXPECT_NE(drawn("red/all"), kRed);
+    EXPECT_EQ(allocationsLeftToFail(), 0);
+    EXPECT_THAT(missingResources(), ElementsAre(HasSubstr("red.png")));
+
+    // The next texture of the file decodes it again.
+    red.reset();
+    harness.show(make<Node>());
+    red = load("red");
+    EXPECT_EQ(drawn("red/all"), kRed);
     EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + 1);
 }
 

@@ -1,9 +1,15 @@
 #include "framework/ui/scene.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
+#include "engine/files.h"
 #include "engine/missing.h"
+#include "engine/render/picture_store.h"
+#include "engine/texture.h"
 #include "framework/framework_fixture.h"
+#include "framework/runtime/format_text.h"
 
 namespace Quillmere {
 namespace {
@@ -152,6 +158,48 @@ TEST_F(Scenes, AMovedDialogDimsTheWholeSceneAndMovesItsRegionTwice) {
     EXPECT_TRUE(home->isDialogShowing());
     harness.tap(engine::Point(350, 240));
     EXPECT_FALSE(home->isDialogShowing());
+}
+
+/// Begins and ends with nothing decoded ahead.
+class DecodingAheadOfAScene : public FrameworkTest {
+protected:
+    DecodingAheadOfAScene() { engine::PictureFile::letGoOfUndrawn(); }
+    ~DecodingAheadOfAScene() override { engine::PictureFile::letGoOfUndrawn(); }
+
+    /// A sheet of that many pages, each a picture of the whole stage.
+    void writeSheet(const std::string& name, int pages) const {
+        const std::string picture = *engine::files::read(package.path() + "resource/textures/test.png");
+        std::string frames;
+        for (int page = 1; page <= pages; ++page) {
+            const std::string file = page == 1 ? name + ".png" : formatText("%1%.%2%.png", name, page);
+            package.write("resource/textures/" + file, picture);
+            frames += formatText(
+                "<key>%1%/%2%</key><dict><key>page</key><string>%3%</string><key>frame</key>"
+                "<string>{{0,0},{80,80}}</string></dict>",
+                name, page, page == 1 ? std::string() : file);
+        }
+        package.write("resource/textures/" + name + ".plist",
+                      "<plist><dict><key>frames</key><dict>" + frames + "</dict></dict></plist>");
+    }
+};
+
+TEST_F(DecodingAheadOfAScene, ASettledScenesDialogsAreDecodedBeforeThePagesItHasNotShown) {
+    constexpr std::int64_t kPictureBytes = 800 * 480 * 4;
+    writeSheet("pages", static_cast<int>(engine::PictureFile::kAheadBudget / kPictureBytes) + 2);
+    writeSheet("shop", 1);
+    writeConfiguration("crowded", "{'class': 'Scene', 'textures': ['pages'], 'dialogs': {'shop': 'shop'}}");
+    writeConfiguration("shop", "{'class': 'Dialog', 'textures': ['shop']}");
+    Scene::initializeSceneWorkFlow(json("{'sceneFlow': {'crowded': {'configuration': 'crowded'}}}"));
+    engine::director().replaceScene(Scene::sceneWithName("crowded"));
+    harness.step();
+
+    const engine::Ref<engine::Texture> shop = engine::loadTexture(package.path() + "resource/textures/shop.png");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!shop->hasPixelsAtHand() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(shop->hasPixelsAtHand());
+    EXPECT_LE(engine::PictureFile::aheadBytes(), engine::PictureFile::kAheadBudget);
 }
 
 }  // namespace

@@ -6,10 +6,15 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -21,12 +26,13 @@
 namespace engine {
 namespace {
 
-/// Room for the pictures of a scene's dialogs, or of a scene that is left and may come back.
-constexpr std::int64_t kUnheldBudget = 64LL << 20;
+constexpr std::int64_t kAheadBudget = PictureFile::kAheadBudget;
 constexpr unsigned kMostWorkers = 3;
+/// Allocations of this size or more, such as the pixels of a picture, are mapped apart and unmapped when freed.
+constexpr int kMappedAllocationBytes = 256 << 10;
 
 enum class State {
-    /// Nobody has begun it, nor asked a worker to.
+    /// Nobody has begun it, nor asked a worker to; or what was decoded was let go.
     Untouched,
     Queued,
     Decoding,
@@ -35,6 +41,17 @@ enum class State {
     Dropped,
 };
 
+/// How soon the pixels are needed, which decides what makes room for what: what is about to be drawn comes first,
+/// then what the current scene foresees, in its order, then what was drawn before, the most recently first. Within
+/// each kind a later need comes before an earlier one.
+enum class Urgency : std::uint64_t { Kept, Foreseen, Wanted };
+constexpr int kUrgencyShift = 56;
+
+using Need = std::uint64_t;
+Need needOf(Urgency urgency, std::uint64_t time) {
+    return (static_cast<Need>(urgency) << kUrgencyShift) | time;
+}
+
 }  // namespace
 
 struct PictureFile::Entry {
@@ -42,9 +59,11 @@ struct PictureFile::Entry {
 
     const std::string path;
     const std::int64_t bytes;
-    // Only the engine's thread uses these two.
+    // Only the engine's thread uses these three.
     int holders = 0;
-    std::uint64_t lastHeld = 0;
+    /// A texture that holds it has taken its pixels, which are then no longer ahead of their drawing.
+    bool drawn = false;
+    Need need = 0;
     // The store's lock guards these.
     State state = State::Untouched;
     std::shared_ptr<const Bitmap> pixels;
@@ -72,35 +91,38 @@ public:
 
     void release(const EntryRef& entry) {
         if (--entry->holders > 0) return;
-        entry->lastHeld = ++clock_;
-        trim(kUnheldBudget, clock_);
+        // What its scene drew, or never came to draw, is now kept for a scene that may come back.
+        entry->drawn = false;
+        entry->need = needOf(Urgency::Kept, ++clock_);
+        if (!hasPixelsComing(*entry) || !makeRoom(0, entry->need)) letGo(*entry);
     }
 
     void hurry(const EntryRef& entry) {
-        if (!workers_.empty()) queue(entry, wanted_);
+        if (workers_.empty() || entry->drawn) return;
+        const Need need = needOf(Urgency::Wanted, ++clock_);
+        ask(entry, need, wanted_);
     }
 
     void foresee(const std::vector<PictureFile::Foreseen>& files) {
         if (workers_.empty()) return;
-        const std::uint64_t now = ++clock_;
+        // The first file is the most needed.
+        clock_ += files.size();
+        Need need = needOf(Urgency::Foreseen, clock_);
         for (const PictureFile::Foreseen& file : files) {
             const auto found = entries_.find(file.fullPath);
-            if (found != entries_.end() && found->second->holders > 0) {
-                queue(found->second, foreseen_);
-                continue;
-            }
-            // What is older than this foresight may make room for it; nothing of it makes room for the rest.
-            if (found == entries_.end() && !trim(kUnheldBudget - file.bytes, now)) return;
-            EntryRef& entry = entries_[file.fullPath];
-            if (!entry) entry = std::make_shared<Entry>(file.fullPath, file.bytes);
-            entry->lastHeld = now;
-            queue(entry, foreseen_);
+            const EntryRef entry =
+                found != entries_.end() ? found->second : std::make_shared<Entry>(file.fullPath, file.bytes);
+            if (entry->drawn) continue;
+            // What has no room leaves out the rest, which are needed later still.
+            if (!ask(entry, need--, foreseen_)) return;
+            if (found == entries_.end()) entries_.emplace(file.fullPath, entry);
         }
     }
 
     std::shared_ptr<const Bitmap> pixels(Entry& entry) {
         std::shared_ptr<const Bitmap> pixels = make(entry);
         if (!pixels) recordMissing(Missing::Texture, entry.path);
+        entry.drawn = true;
         return pixels;
     }
 
@@ -115,15 +137,39 @@ public:
         const std::scoped_lock lock(mutex_);
         return waited_;
     }
-    std::int64_t unheldBytes() const {
+    std::int64_t unheldBytes() {
         std::int64_t bytes = 0;
-        for (const auto& [path, entry] : entries_) bytes += entry->holders > 0 ? 0 : entry->bytes;
+        const std::scoped_lock lock(mutex_);
+        for (const auto& [path, entry] : entries_) bytes += entry->holders == 0 && isPresent(*entry) ? entry->bytes : 0;
         return bytes;
+    }
+    std::int64_t aheadBytes() {
+        const std::scoped_lock lock(mutex_);
+        return aheadBytesLocked();
+    }
+
+    void letGoOfUndrawn() {
+        // Once nothing is queued, no worker begins a decode; those under way are let go of when they are done.
+        letGoOfUndrawnThatAreNotDecoding();
+        {
+            std::unique_lock lock(mutex_);
+            done_.wait(lock, [&] {
+                return std::ranges::none_of(entries_,
+                                            [](const auto& entry) { return entry.second->state == State::Decoding; });
+            });
+        }
+        letGoOfUndrawnThatAreNotDecoding();
     }
 
     void startWorkers() {
         if (!workers_.empty()) return;
-        // Loaded once here, so that the workers find it loaded.
+#if defined(__GLIBC__)
+        // Left to itself, the C library raises this threshold each time a mapped allocation is freed, so that pixels
+        // come to be taken from the heap of the thread that decoded them, where what is let go of stays resident.
+        mallopt(M_MMAP_THRESHOLD, kMappedAllocationBytes);
+#endif
+        // SDL_image notes which formats it has loaded each time it loads a picture, with no lock. Loading them here,
+        // before there is any worker, leaves every later load finding them loaded, so that it writes nothing.
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, kMostWorkers + 1) - 1;
         for (unsigned i = 0; i < count; ++i) {
@@ -143,49 +189,101 @@ public:
     }
 
 private:
-    /// Decodes the entry here, unless a worker has begun it, when it waits for the worker.
+    /// Decodes the entry here, unless a worker has begun it, when it waits for the worker. Null when it cannot.
     std::shared_ptr<const Bitmap> make(Entry& entry) {
         std::unique_lock lock(mutex_);
         if (entry.state == State::Decoding) {
             const auto start = std::chrono::steady_clock::now();
-            done_.wait(lock, [&] { return entry.state == State::Done; });
+            done_.wait(lock, [&] { return entry.state != State::Decoding; });
             waited_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
+        // Also where a worker could not decode it.
         if (entry.state != State::Done) decodeOutsideLock(entry, lock);
         return entry.pixels;
     }
 
-    /// Hands an entry to the workers, unless nothing would take it or it is on its way already.
-    void queue(const EntryRef& entry, std::deque<EntryRef>& queue) {
+    /// Gives the entry that need, and hands it to the workers unless it is on its way already. False when the
+    /// budget has no room for it, even after letting go of what is needed less.
+    bool ask(const EntryRef& entry, Need need, std::deque<EntryRef>& queue) {
+        entry->need = need;
+        std::int64_t bytes = 0;
+        {
+            const std::scoped_lock lock(mutex_);
+            const bool onItsWay = isPresent(*entry);
+            // One that is queued for foresight moves to the front when it is about to be drawn.
+            if (onItsWay && !(entry->state == State::Queued && &queue == &wanted_)) return true;
+            if (!onItsWay) bytes = entry->bytes;
+        }
+        if (!makeRoom(bytes, need)) return false;
         const std::scoped_lock lock(mutex_);
-        // One that is queued for foresight moves to the front when a texture comes to hold it.
-        if (entry->state != State::Untouched && !(entry->state == State::Queued && &queue == &wanted_)) return;
         entry->state = State::Queued;
         queue.push_back(entry);
         ready_.notify_one();
+        return true;
     }
 
-    /// Lets go of unheld pixels, the longest unheld first, until they fit in `budget`; only those unheld since
-    /// before `now` go. False when they still do not fit.
-    bool trim(std::int64_t budget, std::uint64_t now) {
-        std::vector<Entry*> unheld;
+    /// Whether its pixels are decoded or on their way. Under the lock.
+    static bool isPresent(const Entry& entry) {
+        return entry.state != State::Untouched && entry.state != State::Dropped;
+    }
+    bool hasPixelsComing(const Entry& entry) {
+        const std::scoped_lock lock(mutex_);
+        return isPresent(entry);
+    }
+
+    /// The pixels that no texture draws, decoded or on their way. Under the lock.
+    std::int64_t aheadBytesLocked() const {
         std::int64_t bytes = 0;
         for (const auto& [path, entry] : entries_) {
-            if (entry->holders > 0) continue;
-            unheld.push_back(entry.get());
-            bytes += entry->bytes;
+            if (isPresent(*entry) && !entry->drawn) bytes += entry->bytes;
         }
-        std::ranges::sort(unheld, {}, &Entry::lastHeld);
-        for (Entry* entry : unheld) {
-            if (bytes <= budget || entry->lastHeld >= now) break;
-            bytes -= entry->bytes;
-            {
-                const std::scoped_lock lock(mutex_);
-                if (entry->state == State::Queued) entry->state = State::Dropped;
+        return bytes;
+    }
+
+    /// Lets go of undrawn pixels needed less than `need`, the least needed first, until `bytes` more fit in the
+    /// budget. Those being decoded stay. False when they still do not fit.
+    bool makeRoom(std::int64_t bytes, Need need) {
+        std::vector<Entry*> candidates;
+        std::int64_t ahead = 0;
+        {
+            const std::scoped_lock lock(mutex_);
+            ahead = aheadBytesLocked();
+            if (ahead + bytes <= kAheadBudget) return true;
+            for (const auto& [path, entry] : entries_) {
+                const bool canGo = entry->state == State::Queued || entry->state == State::Done;
+                if (canGo && !entry->drawn && entry->need < need) candidates.push_back(entry.get());
             }
-            entries_.erase(entry->path);
         }
-        return bytes <= budget;
+        std::ranges::sort(candidates, {}, &Entry::need);
+        for (Entry* entry : candidates) {
+            if (ahead + bytes <= kAheadBudget) break;
+            const std::int64_t itsBytes = entry->bytes;
+            // A worker may have begun it meanwhile.
+            if (letGo(*entry)) ahead -= itsBytes;
+        }
+        return ahead + bytes <= kAheadBudget;
+    }
+
+    void letGoOfUndrawnThatAreNotDecoding() {
+        std::vector<Entry*> undrawn;
+        for (const auto& [path, entry] : entries_) {
+            if (!entry->drawn) undrawn.push_back(entry.get());
+        }
+        for (Entry* entry : undrawn) letGo(*entry);
+    }
+
+    /// Its pixels go, or their decoding is called off; an entry that no texture holds goes too. False, and nothing
+    /// changes, while it is being decoded.
+    bool letGo(Entry& entry) {
+        {
+            const std::scoped_lock lock(mutex_);
+            if (entry.state == State::Decoding) return false;
+            entry.state = entry.holders > 0 ? State::Untouched : State::Dropped;
+            entry.pixels.reset();
+        }
+        // A copy, for the key goes with the entry.
+        if (entry.holders == 0) entries_.erase(std::string(entry.path));
+        return true;
     }
 
     void work() {
@@ -200,16 +298,24 @@ private:
         }
     }
 
-    /// Decodes with the lock let go; whoever else comes to the entry meanwhile finds it decoding and waits.
+    /// Decodes with the lock let go; whoever else comes to the entry meanwhile finds it decoding and waits. A decode
+    /// that throws, as when memory runs out, leaves the entry untouched, for the engine's thread to try again when it
+    /// draws it.
     void decodeOutsideLock(Entry& entry, std::unique_lock<std::mutex>& lock) {
         entry.state = State::Decoding;
         lock.unlock();
-        std::shared_ptr<const Bitmap> pixels = decode(entry.path);
+        std::shared_ptr<const Bitmap> pixels;
+        bool decoded = true;
+        try {
+            pixels = decode(entry.path);
+        } catch (const std::exception&) {
+            decoded = false;
+        }
         lock.lock();
         entry.pixels = std::move(pixels);
-        entry.state = State::Done;
+        entry.state = decoded ? State::Done : State::Untouched;
         // Counted once the pixels are there, so that whoever sees the count go up finds them.
-        ++decodeCount_;
+        if (decoded) ++decodeCount_;
         done_.notify_all();
     }
 
@@ -292,6 +398,14 @@ double PictureFile::secondsWaited() {
 
 std::int64_t PictureFile::unheldBytes() {
     return Store::store().unheldBytes();
+}
+
+std::int64_t PictureFile::aheadBytes() {
+    return Store::store().aheadBytes();
+}
+
+void PictureFile::letGoOfUndrawn() {
+    Store::store().letGoOfUndrawn();
 }
 
 }  // namespace engine

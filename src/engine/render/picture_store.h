@@ -18,11 +18,15 @@ Bitmap bitmapOfSurface(SDL_Surface* owned);
 ///
 /// A picture is decoded when it is first drawn, by the engine's thread; but once something draws
 /// (`startDecodingAhead`), a picture that is foreseen, or about to be drawn, is decoded on a worker thread, so that
-/// its pixels are ready by then. Pixels that no texture holds any more are
-/// kept, the most recently held first, within a budget, so that a screen that comes back, or a picture that was
-/// foreseen, finds them decoded. Only the engine's thread calls these; the workers touch nothing but the queue.
+/// its pixels are ready by then. Pixels that no texture has drawn, whether decoded ahead or kept after their textures
+/// have gone so that a screen that comes back finds them, share one budget, in order of need: what is about to be
+/// drawn, then what the current scene foresees, then what earlier scenes drew, the most recent first. Only the
+/// engine's thread calls these; the workers touch nothing but the queue.
 class PictureFile {
 public:
+    /// Room for the pixels that no texture has drawn: enough for a scene to come and the dialogs of the one on show.
+    static constexpr std::int64_t kAheadBudget = 64LL << 20;
+
     /// `bytes` is what the pixels will take, as the file's header tells.
     PictureFile(std::string fullPath, std::int64_t bytes);
     PictureFile(const PictureFile&) = delete;
@@ -36,9 +40,8 @@ public:
     /// Asks a worker to decode the file before anything that is only foreseen, as it is about to be drawn.
     void decodeSoon() const;
 
-    /// The files to decode in the background, after those to be drawn soon, in order of need. Those that no texture
-    /// holds count against the budget for unheld pixels; what it has no room for is left out, and the earlier files
-    /// keep their place.
+    /// The files to decode in the background, after those to be drawn soon, in order of need. What the budget has no
+    /// room for, after what is needed less has made room, is left out with all that follows it.
     struct Foreseen {
         std::string fullPath;
         std::int64_t bytes;
@@ -56,6 +59,11 @@ public:
     static double secondsWaited();
     /// How many bytes of pixels no texture holds, kept or on their way.
     static std::int64_t unheldBytes();
+    /// How many bytes of pixels no texture has drawn, kept or on their way: what the budget bounds.
+    static std::int64_t aheadBytes();
+    /// Lets go of all pixels that no texture has drawn, once the decodes under way are done, so that what follows
+    /// begins with nothing decoded ahead.
+    static void letGoOfUndrawn();
 
     struct Entry;
 

@@ -166,13 +166,15 @@ void Scene::onTransitionFinished() {
     Layer::onTransitionFinished();
     createObjectsFromConfiguration(delayLoad_.child("objects"));
     createSubLayersFromConfiguration(delayLoad_.child("layers"));
-    // What the scene shows later in its sheets, and a dialog, which opens at a touch and is drawn in the next frame,
-    // leave no time to decode their pictures when they come.
-    std::vector<ConfigTree> layers{configuration_};
+    // A dialog, which opens at a touch and is drawn in the next frame, and what the scene shows later in its sheets
+    // leave no time to decode their pictures when they come. The dialogs go first: the room for pictures decoded
+    // ahead may not hold all of the scene's pages, of which some are never shown.
+    std::vector<ConfigTree> layers;
     // A dialog's file that is missing is recorded when the dialog is asked for, not here.
     for (const ConfigTree& dialog : dialogs_) {
         if (const ConfigTree* file = configFileIfAny(dialog.value())) layers.push_back(*file);
     }
+    layers.push_back(configuration_);
     decodeTexturesAhead(layers);
 }
 
