@@ -49,7 +49,8 @@ def doubled_start(multiple):
 
 
 def frames():
-    yield f"{FOLDER}/background", panel(764, 276)
+    # No taller: the dialog stands between the room's name at the top left and the faces of the hand below.
+    yield f"{FOLDER}/background", panel(764, 264)
     yield f"{FOLDER}/headline_win", winning_headline().scaled(0.82)
     yield f"{FOLDER}/headline_lose", title_plaque("对方胡牌", tone="slate")
     yield f"{FOLDER}/headline_draw", title_plaque("本局流局", tone="jade")

@@ -1,3 +1,4 @@
+#include "engine/host/offscreen.h"
 #include "rounds_fixture.h"
 #include "support/standins/standins.h"
 
@@ -40,14 +41,42 @@ TEST_P(OnlineRounds, AReadyHandSeesTheOtherOneAndIsLaidOpenWithItsSelfDrawnTileA
     EXPECT_EQ(servers.game.refusedAnswers(), 0);
 }
 
-TEST_P(OnlineRounds, TheResultLeavesTheRoomsNameInView) {
+TEST_P(OnlineRounds, TheResultLeavesTheRoomsNameAndTheFacesOfTheHandInView) {
+    // The dialog's soft shadow falls on the upper rim of the tiles; anything darker hides what they show.
+    constexpr int kShadowsMostShade = 24;
     ASSERT_TRUE(player.press("start"));
     ASSERT_NO_FATAL_FAILURE(playGreedilyToResult());
     game.run(1);
     const engine::Node* name = game.find("roomNameSprite");
-    const engine::Node* result = game.find("gameResultBackgroundSprite");
-    ASSERT_TRUE(name && result);
-    EXPECT_FALSE(name->worldBoundingBox().intersects(result->worldBoundingBox()));
+    const engine::Node* background = game.find("gameResultBackgroundSprite");
+    ASSERT_TRUE(name && background);
+    std::vector<engine::Rect> inView{name->worldBoundingBox()};
+    for (const TileObjectPtr& tile : table().hand(Side::Bottom)->tiles()) {
+        inView.push_back(tile->face().worldBoundingBox());
+    }
+    const auto drawn = [&] {
+        const engine::Offscreen& picture = game.picture();
+        std::vector<engine::Color> colors;
+        for (const engine::Rect& box : inView) {
+            for (float y = box.minY(); y < box.maxY(); ++y) {
+                for (float x = box.minX(); x < box.maxX(); ++x) colors.push_back(picture.colorAt({x, y}));
+            }
+        }
+        return colors;
+    };
+    const std::vector<engine::Color> withTheResult = drawn();
+    // What the dialog shows goes; its dimming stays.
+    for (const engine::Ref<engine::Node>& child : background->parent()->children()) {
+        if (!dynamic_cast<engine::ColorLayer*>(child.get())) child->setVisible(false);
+    }
+    const std::vector<engine::Color> withoutIt = drawn();
+    int mostShade = 0;
+    for (std::size_t point = 0; point < withoutIt.size(); ++point) {
+        const engine::Color &seen = withTheResult[point], &bare = withoutIt[point];
+        mostShade =
+            std::max({mostShade, std::abs(seen.r - bare.r), std::abs(seen.g - bare.g), std::abs(seen.b - bare.b)});
+    }
+    EXPECT_LE(mostShade, kShadowsMostShade);
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherSeat, OnlineRounds, testing::Values(0, 1));
