@@ -33,6 +33,23 @@ private:
     }
 };
 
+/// Opaque, and no two pixels alike within a row or a column, so that a shift or a mirror shows.
+class Patterned : public Texture {
+public:
+    static constexpr int kSide = 40;
+
+    Patterned() : Texture({kSide / kPixelsPerPoint, kSide / kPixelsPerPoint}) {}
+
+private:
+    std::shared_ptr<const Bitmap> makePixels() const override {
+        auto bitmap = std::make_shared<Bitmap>(kSide, kSide);
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) bitmap->row(y)[x] = 0xFF000000 | x * 6 << 16 | y * 6 << 8 | (x * y & 0xFF);
+        }
+        return bitmap;
+    }
+};
+
 struct DrawingTest : testing::Test {
     Sprite* addSprite(Rect part) {
         const auto sprite = make<Sprite>(make<SpriteFrame>("", texture, part));
@@ -74,6 +91,63 @@ TEST_F(DrawingTest, ScalingLeavesNoDarkFringeAndLetsNoNeighbourIn) {
         ASSERT_EQ(picture.colorAt({98, 100}), kRed);
         for (int y = 60; y < 140; ++y) {
             for (int x = 60; x < 140; ++x) ASSERT_GE(picture.colorAt({x, y}).r, 253) << scale;
+        }
+    }
+}
+
+TEST_F(DrawingTest, APictureGrownPastTheWindowShowsWhatItsWholeCutWouldShow) {
+    constexpr float kScale = 50;
+    constexpr int kCutSide = static_cast<int>(Patterned::kSide / kPixelsPerPoint * kScale);
+    const Ref<Patterned> patterned = make<Patterned>();
+    const Bitmap whole = patterned->pixels().resampled({0, 0, Patterned::kSide, Patterned::kSide}, kCutSide, kCutSide);
+    // Off the middle, so that a window taken from the wrong side shows. From the top left, as in the cut.
+    constexpr Point kCentre{300, 200};
+    const int left = kCutSide / 2 - static_cast<int>(kCentre.x);
+    const int top = kCutSide / 2 - static_cast<int>(kDesignSize.height - kCentre.y);
+    for (const bool flipX : {false, true}) {
+        root->removeAllChildren();
+        const auto sprite = make<Sprite>(wholeFrame(patterned));
+        sprite->setPosition(kCentre);
+        sprite->setScale(kScale);
+        sprite->setFlipX(flipX);
+        root->addChild(sprite);
+        const std::span<const std::uint32_t> pixels = harness.picture().pixels();
+        const int width = static_cast<int>(kDesignSize.width);
+        for (int y = 0; y < kDesignSize.height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int wholeX = flipX ? kCutSide - 1 - (left + x) : left + x;
+                ASSERT_EQ(pixels[y * width + x] & Bitmap::kColorMask, whole.row(top + y)[wholeX] & Bitmap::kColorMask)
+                    << x << ", " << y << (flipX ? " flipped" : "");
+            }
+        }
+    }
+}
+
+TEST(Resampling, AWindowOfAPartAtAnySizeIsThatWindowOfTheWhole) {
+    Bitmap source(37, 29);
+    std::uint32_t seed = 1;
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) source.row(y)[x] = seed = seed * 1664525 + 1013904223;
+    }
+    source.premultiply();
+    const PixelRect part{3, 2, 30, 25};
+    const struct {
+        int width;
+        int height;
+    } sizes[] = {{30, 25}, {30, 61}, {71, 25}, {13, 9}, {45, 19}, {15, 12}};
+    for (const auto [width, height] : sizes) {
+        const Bitmap whole = source.resampled(part, width, height);
+        for (const PixelRect window :
+             {PixelRect{0, 0, width, height}, PixelRect{0, 0, 1, 1},
+              PixelRect{width / 3, height / 2, width / 2, height / 2}, PixelRect{width - 2, height - 3, 2, 3}}) {
+            const Bitmap shown = source.resampled(part, width, height, window);
+            ASSERT_EQ(shown.width(), window.width);
+            for (int y = 0; y < window.height; ++y) {
+                for (int x = 0; x < window.width; ++x) {
+                    ASSERT_EQ(shown.row(y)[x], whole.row(window.y + y)[window.x + x])
+                        << width << "x" << height << " at " << window.x + x << ", " << window.y + y;
+                }
+            }
         }
     }
 }

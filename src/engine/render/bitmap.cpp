@@ -1,6 +1,7 @@
 #include "engine/render/bitmap.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -26,6 +27,23 @@ Pixel withEachColor(Pixel pixel, Function function) {
         result |= function(pixel >> shift & kFull) << shift;
     }
     return result;
+}
+
+constexpr int kLevels = kFull + 1;
+
+/// A premultiplied colour's straight value, rounded and at most full, by alpha and colour.
+const std::array<std::uint8_t, kLevels * kLevels>& unpremultipliedColors() {
+    static const auto table = [] {
+        std::array<std::uint8_t, kLevels * kLevels> colors{};
+        for (Pixel alpha = 1; alpha <= kFull; ++alpha) {
+            for (Pixel color = 0; color <= kFull; ++color) {
+                colors[alpha * kLevels + color] =
+                    static_cast<std::uint8_t>(std::min(kFull, (color * kFull + alpha / 2) / alpha));
+            }
+        }
+        return colors;
+    }();
+    return table;
 }
 
 struct WeightedSum {
@@ -86,11 +104,12 @@ void Bitmap::premultiply() {
 }
 
 void Bitmap::unpremultiply() {
+    const std::array<std::uint8_t, kLevels* kLevels>& undone = unpremultipliedColors();
     for (Pixel& pixel : pixels_) {
         const Pixel alpha = alphaOf(pixel);
         if (alpha == 0 || alpha == kFull) continue;
-        pixel =
-            withEachColor(pixel, [alpha](Pixel color) { return std::min(kFull, (color * kFull + alpha / 2) / alpha); });
+        const std::uint8_t* const ofAlpha = undone.data() + alpha * kLevels;
+        pixel = withEachColor(pixel, [ofAlpha](Pixel color) { return Pixel{ofAlpha[color]}; });
     }
     bleedIntoTransparentPixels();
 }
@@ -112,28 +131,73 @@ void Bitmap::bleedIntoTransparentPixels() {
     }
 }
 
-Bitmap Bitmap::resampled(const PixelRect& part, int width, int height) const {
+Bitmap Bitmap::resampled(const PixelRect& part, int width, int height, const PixelRect& window) const {
+    Bitmap result(window.width, window.height);
+    if (result.pixels_.empty()) return result;
+    if (width == part.width && height == part.height) {
+        for (int y = 0; y < window.height; ++y) {
+            std::copy_n(row(part.y + window.y + y) + part.x + window.x, window.width, result.row(y));
+        }
+        return result;
+    }
     const Filter across = makeFilter(part.width, width);
     const Filter down = makeFilter(part.height, height);
-    Bitmap result(width, height);
-    std::vector<WeightedSum> columns(part.width);
+    // The taps of each pixel, and of each pixel after it, lie further on, so these are the columns that the window
+    // reaches.
+    const int firstColumn = across.taps[across.first[window.x]].source;
+    const int columnCount = across.taps[across.first[window.x + window.width] - 1].source - firstColumn + 1;
+    std::vector<WeightedSum> columns(columnCount);
     // Each column's average serves every destination pixel whose taps reach it.
-    std::vector<Pixel> averages(part.width);
-    for (int y = 0; y < height; ++y) {
-        std::ranges::fill(columns, WeightedSum{});
-        WeightedSum* const sums = columns.data();
-        for (int tap = down.first[y]; tap < down.first[y + 1]; ++tap) {
-            const auto [sourceY, weight] = down.taps[tap];
-            const Pixel* source = row(part.y + sourceY) + part.x;
-            for (int x = 0, end = part.width; x < end; ++x) sums[x].add(source[x], weight);
+    std::vector<Pixel> averages(columnCount);
+    for (int y = 0; y < window.height; ++y) {
+        const int firstTap = down.first[window.y + y];
+        const int endTap = down.first[window.y + y + 1];
+        // A pixel of one tap has its whole weight, which leaves that row as it is.
+        const Pixel* averaged = row(part.y + down.taps[firstTap].source) + part.x + firstColumn;
+        if (endTap - firstTap == 2) {
+            // As when enlarging: each column is one sum, made in one pass.
+            const auto [firstY, firstWeight] = down.taps[firstTap];
+            const auto [secondY, secondWeight] = down.taps[firstTap + 1];
+            const Pixel* first = row(part.y + firstY) + part.x + firstColumn;
+            const Pixel* second = row(part.y + secondY) + part.x + firstColumn;
+            Pixel* const averagedHere = averages.data();
+            for (int x = 0; x < columnCount; ++x) {
+                WeightedSum sum;
+                sum.add(first[x], firstWeight);
+                sum.add(second[x], secondWeight);
+                averagedHere[x] = sum.average();
+            }
+            averaged = averagedHere;
+        } else if (endTap - firstTap > 2) {
+            std::ranges::fill(columns, WeightedSum{});
+            WeightedSum* const sums = columns.data();
+            for (int tap = firstTap; tap < endTap; ++tap) {
+                const auto [sourceY, weight] = down.taps[tap];
+                const Pixel* source = row(part.y + sourceY) + part.x + firstColumn;
+                for (int x = 0; x < columnCount; ++x) sums[x].add(source[x], weight);
+            }
+            Pixel* const averagedHere = averages.data();
+            for (int x = 0; x < columnCount; ++x) averagedHere[x] = sums[x].average();
+            averaged = averagedHere;
         }
-        Pixel* const averaged = averages.data();
-        for (int x = 0, end = part.width; x < end; ++x) averaged[x] = sums[x].average();
         Pixel* destination = result.row(y);
-        for (int x = 0; x < width; ++x) {
+        if (width == part.width) {
+            std::copy_n(averaged + window.x - firstColumn, window.width, destination);
+            continue;
+        }
+        for (int x = 0; x < window.width; ++x) {
             WeightedSum sum;
-            for (int tap = across.first[x]; tap < across.first[x + 1]; ++tap) {
-                sum.add(averaged[across.taps[tap].source], across.taps[tap].weight);
+            const int firstAcross = across.first[window.x + x];
+            if (across.first[window.x + x + 1] - firstAcross == 2) {
+                const Tap& left = across.taps[firstAcross];
+                const Tap& right = across.taps[firstAcross + 1];
+                sum.add(averaged[left.source - firstColumn], left.weight);
+                sum.add(averaged[right.source - firstColumn], right.weight);
+                destination[x] = sum.average();
+                continue;
+            }
+            for (int tap = firstAcross; tap < across.first[window.x + x + 1]; ++tap) {
+                sum.add(averaged[across.taps[tap].source - firstColumn], across.taps[tap].weight);
             }
             destination[x] = sum.average();
         }

@@ -57,6 +57,13 @@ Placement placementOf(const Transform& toPixels, const Rect& destination) {
     return {rect, std::atan2(toPixels.b, toPixels.a) * kDegreesPerRadian, false, mirrored};
 }
 
+/// Whether a cut is drawn upright at its own size, and is wider and taller than the whole output. A cut of another
+/// size is stretched by SDL, and a turned one turned, which wants all of it.
+bool outgrowsOutput(const Placement& placement, int cutWidth, int cutHeight, int outputWidth, int outputHeight) {
+    return placement.degrees == 0 && cutWidth == placement.rect.w && cutHeight == placement.rect.h &&
+           placement.rect.w > outputWidth && placement.rect.h > outputHeight;
+}
+
 PixelRect partOf(const Bitmap& bitmap, const Rect& source) {
     const Rect whole{{}, {static_cast<float>(bitmap.width()), static_cast<float>(bitmap.height())}};
     const SDL_Rect part = snapped(whole.intersection({source.origin * kPixelsPerPoint, source.size * kPixelsPerPoint}));
@@ -93,6 +100,7 @@ void Renderer::drawFrame() {
     textureGeneration_ = director().textureGeneration();
     ++frame_;
     toPixels_ = toPixels();
+    SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
     SDL_SetRenderDrawColor(renderer_, kBlack.r, kBlack.g, kBlack.b, kOpaque);
     SDL_RenderClear(renderer_);
     pushClip({{}, kDesignSize});
@@ -122,9 +130,22 @@ void Renderer::stamp(const Transform& toWorld, const Stamp& stamp) {
     const Placement placement = placementOf(toWorld.then(toPixels_), stamp.destination);
     const PixelRect part = partOf(stamp.texture->pixels(), stamp.source);
     if (part.isEmpty() || SDL_RectEmpty(&placement.rect)) return;
-    const Cut& cut = cutFor(*stamp.texture, {stamp.texture, part, cutLength(part.width, placement.rect.w),
-                                             cutLength(part.height, placement.rect.h), stamp.flipX != placement.flipX,
-                                             stamp.flipY != placement.flipY});
+    CutKey key{stamp.texture,
+               part,
+               cutLength(part.width, placement.rect.w),
+               cutLength(part.height, placement.rect.h),
+               stamp.flipX != placement.flipX,
+               stamp.flipY != placement.flipY,
+               {}};
+    key.window = {0, 0, key.width, key.height};
+    SDL_Rect destination = placement.rect;
+    if (outgrowsOutput(placement, key.width, key.height, outputWidth_, outputHeight_)) {
+        // Only what lies within the clip is cut. As it grows, the rest would cost most of the frame.
+        const SDL_Rect clip = snapped(toPixels_.apply(clips_.back()));
+        if (!SDL_IntersectRect(&placement.rect, &clip, &destination)) return;
+        key.window = {destination.x - placement.rect.x, destination.y - placement.rect.y, destination.w, destination.h};
+    }
+    const Cut& cut = cutFor(*stamp.texture, key);
     if (cuttingAheadUntil_) return;
     SDL_Texture* texture = cut.texture.get();
     const bool covers = cut.opaque && stamp.tint.a == kOpaque && placement.degrees == 0;
@@ -132,7 +153,7 @@ void Renderer::stamp(const Transform& toWorld, const Stamp& stamp) {
     SDL_SetTextureBlendMode(texture, stamp.blend == Blend::Additive ? SDL_BLENDMODE_ADD : normal);
     SDL_SetTextureColorMod(texture, stamp.tint.r, stamp.tint.g, stamp.tint.b);
     SDL_SetTextureAlphaMod(texture, stamp.tint.a);
-    SDL_RenderCopyEx(renderer_, texture, nullptr, &placement.rect, placement.degrees, nullptr, SDL_FLIP_NONE);
+    SDL_RenderCopyEx(renderer_, texture, nullptr, &destination, placement.degrees, nullptr, SDL_FLIP_NONE);
 }
 
 int Renderer::cutLength(int sourceLength, int drawnLength) const {
@@ -148,14 +169,18 @@ const Renderer::Cut& Renderer::cutFor(Texture& texture, const CutKey& key) {
     cut.lastFrame = frame_;
     // A cut without a source is new, or was made of an earlier texture at the same address.
     if (cut.source) return cut;
-    Bitmap bitmap = texture.pixels().resampled(key.part, key.width, key.height);
+    // The window is taken from the cut as it is drawn, after flipping.
+    const PixelRect window{key.flipX ? key.width - key.window.x - key.window.width : key.window.x,
+                           key.flipY ? key.height - key.window.y - key.window.height : key.window.y, key.window.width,
+                           key.window.height};
+    Bitmap bitmap = texture.pixels().resampled(key.part, key.width, key.height, window);
     bitmap.flip(key.flipX, key.flipY);
     cut.source = &texture;
     cut.opaque = bitmap.isOpaque();
     if (!cut.opaque) bitmap.unpremultiply();
-    cut.texture.reset(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, key.width, key.height),
-        SDL_DestroyTexture);
+    cut.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width(),
+                                        bitmap.height()),
+                      SDL_DestroyTexture);
     SDL_SetTextureScaleMode(cut.texture.get(), SDL_ScaleModeLinear);
     SDL_UpdateTexture(cut.texture.get(), nullptr, bitmap.row(0), bitmap.bytesPerRow());
     return cut;
@@ -163,7 +188,8 @@ const Renderer::Cut& Renderer::cutFor(Texture& texture, const CutKey& key) {
 
 void Renderer::dropUnusedCuts() {
     std::int64_t idlePixels = 0;
-    for (const auto& [key, cut] : cuts_) idlePixels += cut.lastFrame == frame_ ? 0 : key.width * key.height;
+    for (const auto& [key, cut] : cuts_)
+        idlePixels += cut.lastFrame == frame_ ? 0 : key.window.width * key.window.height;
     std::erase_if(cuts_, [&](const auto& entry) {
         return !entry.second.source || (idlePixels > kIdlePixelBudget && entry.second.lastFrame != frame_);
     });

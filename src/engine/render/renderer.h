@@ -45,6 +45,8 @@ private:
         int height;
         bool flipX;
         bool flipY;
+        /// What is cut of the part at that size, as it is drawn: all of it, unless it is far too large to be seen.
+        PixelRect window;
 
         auto operator<=>(const CutKey&) const = default;
     };
@@ -65,6 +67,8 @@ private:
     SDL_Renderer* renderer_;
     bool isSoftware_ = false;
     Transform toPixels_;
+    int outputWidth_ = 0;
+    int outputHeight_ = 0;
     std::vector<Rect> clips_;
     std::map<CutKey, Cut> cuts_;
     std::uint64_t frame_ = 0;
