@@ -1,8 +1,13 @@
+#include <cstring>
+
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include "engine/files.h"
+#include "engine/handle.h"
 #include "engine/missing.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/renderer.h"
 #include "engine/text/line_breaking.h"
 #include "engine/utf8.h"
 #include "support/harness/harness.h"
@@ -148,6 +153,38 @@ TEST(Resampling, AWindowOfAPartAtAnySizeIsThatWindowOfTheWhole) {
                         << width << "x" << height << " at " << window.x + x << ", " << window.y + y;
                 }
             }
+        }
+    }
+}
+
+TEST(SoftwareDrawing, AColourIsBlendedInAsSdlBlendsItAtEveryOpacityOverEveryShade) {
+    constexpr int kSide = 256;
+    // Each column a shade of red and blue, each row one of green.
+    const auto shades = [] {
+        Handle<SDL_Surface, SDL_FreeSurface> surface{
+            SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 0, SDL_PIXELFORMAT_RGB888)};
+        for (int y = 0; y < kSide; ++y) {
+            auto* const row = static_cast<std::uint32_t*>(surface->pixels) + y * surface->pitch / 4;
+            for (std::uint32_t x = 0; x < kSide; ++x) row[x] = x << 16 | static_cast<std::uint32_t>(y) << 8 | (255 - x);
+        }
+        return surface;
+    };
+    const auto blended = [](SDL_Surface* surface, bool intoTarget, Color4 color) {
+        const Handle<SDL_Renderer, SDL_DestroyRenderer> software{SDL_CreateSoftwareRenderer(surface)};
+        Renderer renderer(software.get(), intoTarget ? surface : nullptr);
+        renderer.pushClip({{}, {kSide, kSide}});
+        renderer.fill({}, {{1, 2}, {kSide - 3, kSide - 5}}, color, color);
+        renderer.popClip();
+        SDL_RenderFlush(software.get());
+    };
+    for (const Color color : {kRed, kBlue, Color{}, Color{255, 255, 255}, Color{37, 201, 90}}) {
+        for (int alpha = 1; alpha <= kOpaque; ++alpha) {
+            const auto bySdl = shades();
+            const auto here = shades();
+            blended(bySdl.get(), false, withOpacity(color, static_cast<std::uint8_t>(alpha)));
+            blended(here.get(), true, withOpacity(color, static_cast<std::uint8_t>(alpha)));
+            ASSERT_EQ(std::memcmp(bySdl->pixels, here->pixels, static_cast<std::size_t>(kSide) * bySdl->pitch), 0)
+                << "alpha " << alpha << " of " << int{color.r} << ", " << int{color.g} << ", " << int{color.b};
         }
     }
 }

@@ -57,6 +57,19 @@ Placement placementOf(const Transform& toPixels, const Rect& destination) {
     return {rect, std::atan2(toPixels.b, toPixels.a) * kDegreesPerRadian, false, mirrored};
 }
 
+constexpr int kRedShift = 16;
+constexpr int kGreenShift = 8;
+/// Red and blue of a pixel of the software renderer's target, each in a lane of 16 bits.
+constexpr Bitmap::Pixel kEvenBytes = 0x00FF00FF;
+constexpr Bitmap::Pixel kByteMask = 0xFF;
+constexpr Bitmap::Pixel kOneInEachLane = 0x00010001;
+constexpr int kByteBits = 8;
+
+/// Each 16-bit lane divided by 255, rounded down: exact for any product of two bytes.
+Bitmap::Pixel perLaneOf255(Bitmap::Pixel lanes) {
+    return (lanes + kOneInEachLane + (lanes >> kByteBits & kEvenBytes)) >> kByteBits & kEvenBytes;
+}
+
 /// Whether a cut is drawn upright at its own size, and is wider and taller than the whole output. A cut of another
 /// size is stretched by SDL, and a turned one turned, which wants all of it.
 bool outgrowsOutput(const Placement& placement, int cutWidth, int cutHeight, int outputWidth, int outputHeight) {
@@ -76,7 +89,8 @@ SDL_Vertex vertexAt(Point point, Color4 color) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target)
+    : renderer_(renderer), target_(target && target->format->format == SDL_PIXELFORMAT_RGB888 ? target : nullptr) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     isSoftware_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -201,8 +215,10 @@ void Renderer::fill(const Transform& toWorld, const Rect& rect, Color4 bottom, C
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (bottom == top && isUpright(transform)) {
         const SDL_Rect area = snapped(toPixels_.apply(toWorld.apply(rect).intersection(clips_.back())));
+        if (SDL_RectEmpty(&area)) return;
+        if (target_) return blendIntoTarget(area, top);
         SDL_SetRenderDrawColor(renderer_, top.r, top.g, top.b, top.a);
-        if (!SDL_RectEmpty(&area)) SDL_RenderFillRect(renderer_, &area);
+        SDL_RenderFillRect(renderer_, &area);
         return;
     }
     const SDL_Vertex corners[] = {vertexAt(transform.apply(rect.origin), bottom),
@@ -211,6 +227,27 @@ void Renderer::fill(const Transform& toWorld, const Rect& rect, Color4 bottom, C
                                   vertexAt(transform.apply(Point{rect.minX(), rect.maxY()}), top)};
     constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, nullptr, corners, std::ssize(corners), kTriangles, std::ssize(kTriangles));
+}
+
+void Renderer::blendIntoTarget(const SDL_Rect& area, Color4 color) {
+    const SDL_Rect clip = snapped(toPixels_.apply(clips_.back()));
+    SDL_Rect filled;
+    if (!SDL_IntersectRect(&area, &clip, &filled)) return;
+    // Whatever SDL has been asked to draw lies below.
+    SDL_RenderFlush(renderer_);
+    const Bitmap::Pixel alpha = color.a;
+    const Bitmap::Pixel kept = kOpaque - alpha;
+    const auto share = [alpha](std::uint8_t channel) { return Bitmap::Pixel{channel} * alpha / kOpaque; };
+    const Bitmap::Pixel redAndBlue = share(color.r) << kRedShift | share(color.b);
+    const Bitmap::Pixel green = share(color.g);
+    for (int y = filled.y; y < filled.y + filled.h; ++y) {
+        auto* const row = static_cast<Bitmap::Pixel*>(target_->pixels) + y * (target_->pitch / sizeof(Bitmap::Pixel));
+        for (int x = filled.x; x < filled.x + filled.w; ++x) {
+            const Bitmap::Pixel pixel = row[x];
+            row[x] = (redAndBlue + perLaneOf255(kept * (pixel & kEvenBytes))) |
+                     (green + perLaneOf255(kept * (pixel >> kGreenShift & kByteMask))) << kGreenShift;
+        }
+    }
 }
 
 void Renderer::pushClip(const Rect& worldRect) {

@@ -13,6 +13,8 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -24,7 +26,8 @@ namespace engine {
 /// of the scene that is coming are cut ahead, as far as their pictures are decoded.
 class Renderer final : public Canvas {
 public:
-    explicit Renderer(SDL_Renderer* renderer);
+    /// The target is that of a software renderer, given where this may draw into it itself.
+    explicit Renderer(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
 
     void drawFrame();
     /// The design point at a pixel of the output.
@@ -63,8 +66,13 @@ private:
     const Cut& cutFor(Texture& texture, const CutKey& key);
     void dropUnusedCuts();
     void applyClip();
+    /// Blends one colour into a rectangle of the target to the very value that SDL's software renderer gives, each
+    /// channel the colour's share and the target's, both rounded down, in a fraction of SDL's time: at twice the size
+    /// a veil over the window took SDL a fifth of a frame.
+    void blendIntoTarget(const SDL_Rect& area, Color4 color);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* target_;
     bool isSoftware_ = false;
     Transform toPixels_;
     int outputWidth_ = 0;
