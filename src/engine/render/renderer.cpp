@@ -18,8 +18,9 @@ constexpr std::int64_t kIdlePixelBudget = 3'000'000;
 constexpr int kLongestExactSide = 4096;
 constexpr float kDegreesPerRadian = 180 / std::numbers::pi_v<float>;
 constexpr float kUprightTolerance = 1e-4f;
-/// How long the drawing of a frame may take with the cutting ahead.
-constexpr std::chrono::milliseconds kDrawingWithCuttingAhead{10};
+/// How long the drawing of a frame may take with the cutting ahead. A fade's own frame takes some 10 ms at twice the
+/// size, and the rest of a 25 ms frame is left for its work.
+constexpr std::chrono::milliseconds kDrawingWithCuttingAhead{16};
 
 int rounded(float value) {
     return static_cast<int>(std::floor(value + 0.5f));
