@@ -157,7 +157,7 @@ TEST(Resampling, AWindowOfAPartAtAnySizeIsThatWindowOfTheWhole) {
     }
 }
 
-TEST(SoftwareDrawing, AColourIsBlendedInAsSdlBlendsItAtEveryOpacityOverEveryShade) {
+TEST(SoftwareDrawing, AColourOrAFadedOpaquePictureIsBlendedInAsSdlBlendsItAtEveryOpacityOverEveryShade) {
     constexpr int kSide = 256;
     // Each column a shade of red and blue, each row one of green.
     const auto shades = [] {
@@ -169,11 +169,17 @@ TEST(SoftwareDrawing, AColourIsBlendedInAsSdlBlendsItAtEveryOpacityOverEveryShad
         }
         return surface;
     };
-    const auto blended = [](SDL_Surface* surface, bool intoTarget, Color4 color) {
+    const Ref<Patterned> picture = make<Patterned>();
+    const auto blended = [&](SDL_Surface* surface, bool intoTarget, Color4 color) {
         const Handle<SDL_Renderer, SDL_DestroyRenderer> software{SDL_CreateSoftwareRenderer(surface)};
         Renderer renderer(software.get(), intoTarget ? surface : nullptr);
         renderer.pushClip({{}, {kSide, kSide}});
         renderer.fill({}, {{1, 2}, {kSide - 3, kSide - 5}}, color, color);
+        const Rect whole{{}, picture->size()};
+        renderer.stamp({}, {.texture = picture.get(),
+                            .source = whole,
+                            .destination = {{30, 7}, {200, 240}},
+                            .tint = withOpacity(kWhite, color.a)});
         renderer.popClip();
         SDL_RenderFlush(software.get());
     };

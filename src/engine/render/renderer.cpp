@@ -65,10 +65,18 @@ constexpr Bitmap::Pixel kEvenBytes = 0x00FF00FF;
 constexpr Bitmap::Pixel kByteMask = 0xFF;
 constexpr Bitmap::Pixel kOneInEachLane = 0x00010001;
 constexpr int kByteBits = 8;
+/// Only such a texture can be read back, which the software renderer does without a copy.
+constexpr SDL_TextureAccess kReadableAccess = SDL_TEXTUREACCESS_STREAMING;
 
 /// Each 16-bit lane divided by 255, rounded down: exact for any product of two bytes.
 Bitmap::Pixel perLaneOf255(Bitmap::Pixel lanes) {
     return (lanes + kOneInEachLane + (lanes >> kByteBits & kEvenBytes)) >> kByteBits & kEvenBytes;
+}
+
+/// The share of a colour that SDL's software renderer blends in at an opacity, each channel rounded down.
+Bitmap::Pixel sharesOf(Bitmap::Pixel color, Bitmap::Pixel alpha) {
+    return perLaneOf255(alpha * (color & kEvenBytes)) | perLaneOf255(alpha * (color >> kGreenShift & kByteMask))
+                                                            << kGreenShift;
 }
 
 /// Whether a cut is drawn upright at its own size, and is wider and taller than the whole output. A cut of another
@@ -164,6 +172,12 @@ void Renderer::stamp(const Transform& toWorld, const Stamp& stamp) {
     if (cuttingAheadUntil_) return;
     SDL_Texture* texture = cut.texture.get();
     const bool covers = cut.opaque && stamp.tint.a == kOpaque && placement.degrees == 0;
+    // SDL's own way with a faded picture takes four times as long as one without alpha, a fifth of a frame at twice
+    // the size when the picture fills the window.
+    if (target_ && cut.opaque && !covers && stamp.blend == Blend::Normal && placement.degrees == 0 &&
+        stamp.tint.rgb() == kWhite && key.window.width == destination.w && key.window.height == destination.h) {
+        return copyOpaqueIntoTarget(texture, destination, stamp.tint.a);
+    }
     const SDL_BlendMode normal = covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     SDL_SetTextureBlendMode(texture, stamp.blend == Blend::Additive ? SDL_BLENDMODE_ADD : normal);
     SDL_SetTextureColorMod(texture, stamp.tint.r, stamp.tint.g, stamp.tint.b);
@@ -193,9 +207,10 @@ const Renderer::Cut& Renderer::cutFor(Texture& texture, const CutKey& key) {
     cut.source = &texture;
     cut.opaque = bitmap.isOpaque();
     if (!cut.opaque) bitmap.unpremultiply();
-    cut.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width(),
-                                        bitmap.height()),
-                      SDL_DestroyTexture);
+    cut.texture.reset(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, target_ ? kReadableAccess : SDL_TEXTUREACCESS_STATIC,
+                          bitmap.width(), bitmap.height()),
+        SDL_DestroyTexture);
     SDL_SetTextureScaleMode(cut.texture.get(), SDL_ScaleModeLinear);
     SDL_UpdateTexture(cut.texture.get(), nullptr, bitmap.row(0), bitmap.bytesPerRow());
     return cut;
@@ -217,7 +232,7 @@ void Renderer::fill(const Transform& toWorld, const Rect& rect, Color4 bottom, C
     if (bottom == top && isUpright(transform)) {
         const SDL_Rect area = snapped(toPixels_.apply(toWorld.apply(rect).intersection(clips_.back())));
         if (SDL_RectEmpty(&area)) return;
-        if (target_) return blendIntoTarget(area, top);
+        if (target_) return fillTarget(area, top);
         SDL_SetRenderDrawColor(renderer_, top.r, top.g, top.b, top.a);
         SDL_RenderFillRect(renderer_, &area);
         return;
@@ -230,25 +245,42 @@ void Renderer::fill(const Transform& toWorld, const Rect& rect, Color4 bottom, C
     SDL_RenderGeometry(renderer_, nullptr, corners, std::ssize(corners), kTriangles, std::ssize(kTriangles));
 }
 
-void Renderer::blendIntoTarget(const SDL_Rect& area, Color4 color) {
+template <class Source>
+void Renderer::blendIntoTarget(const SDL_Rect& area, std::uint8_t alpha, Source source) {
     const SDL_Rect clip = snapped(toPixels_.apply(clips_.back()));
-    SDL_Rect filled;
-    if (!SDL_IntersectRect(&area, &clip, &filled)) return;
+    SDL_Rect blended;
+    if (!SDL_IntersectRect(&area, &clip, &blended)) return;
     // Whatever SDL has been asked to draw lies below.
     SDL_RenderFlush(renderer_);
-    const Bitmap::Pixel alpha = color.a;
     const Bitmap::Pixel kept = kOpaque - alpha;
-    const auto share = [alpha](std::uint8_t channel) { return Bitmap::Pixel{channel} * alpha / kOpaque; };
-    const Bitmap::Pixel redAndBlue = share(color.r) << kRedShift | share(color.b);
-    const Bitmap::Pixel green = share(color.g);
-    for (int y = filled.y; y < filled.y + filled.h; ++y) {
+    for (int y = blended.y; y < blended.y + blended.h; ++y) {
         auto* const row = static_cast<Bitmap::Pixel*>(target_->pixels) + y * (target_->pitch / sizeof(Bitmap::Pixel));
-        for (int x = filled.x; x < filled.x + filled.w; ++x) {
+        for (int x = blended.x; x < blended.x + blended.w; ++x) {
+            const Bitmap::Pixel shares = source(x, y);
             const Bitmap::Pixel pixel = row[x];
-            row[x] = (redAndBlue + perLaneOf255(kept * (pixel & kEvenBytes))) |
-                     (green + perLaneOf255(kept * (pixel >> kGreenShift & kByteMask))) << kGreenShift;
+            row[x] = ((shares & kEvenBytes) + perLaneOf255(kept * (pixel & kEvenBytes))) |
+                     ((shares >> kGreenShift & kByteMask) + perLaneOf255(kept * (pixel >> kGreenShift & kByteMask)))
+                         << kGreenShift;
         }
     }
+}
+
+void Renderer::fillTarget(const SDL_Rect& area, Color4 color) {
+    const Bitmap::Pixel rgb = Bitmap::Pixel{color.r} << kRedShift | Bitmap::Pixel{color.g} << kGreenShift | color.b;
+    const Bitmap::Pixel shares = sharesOf(rgb, color.a);
+    blendIntoTarget(area, color.a, [shares](int, int) { return shares; });
+}
+
+void Renderer::copyOpaqueIntoTarget(SDL_Texture* texture, const SDL_Rect& destination, std::uint8_t alpha) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+    const auto* const cut = static_cast<const Bitmap::Pixel*>(pixels);
+    const int pixelsPerRow = pitch / static_cast<int>(sizeof(Bitmap::Pixel));
+    blendIntoTarget(destination, alpha, [&](int x, int y) {
+        return sharesOf(cut[(y - destination.y) * pixelsPerRow + x - destination.x], alpha);
+    });
+    SDL_UnlockTexture(texture);
 }
 
 void Renderer::pushClip(const Rect& worldRect) {

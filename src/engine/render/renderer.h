@@ -66,10 +66,14 @@ private:
     const Cut& cutFor(Texture& texture, const CutKey& key);
     void dropUnusedCuts();
     void applyClip();
-    /// Blends one colour into a rectangle of the target to the very value that SDL's software renderer gives, each
-    /// channel the colour's share and the target's, both rounded down, in a fraction of SDL's time: at twice the size
-    /// a veil over the window took SDL a fifth of a frame.
-    void blendIntoTarget(const SDL_Rect& area, Color4 color);
+    /// Blends into a rectangle of the target, within the clip, to the very value that SDL's software renderer gives:
+    /// each channel the share of what `source` gives for its pixel and the target's share, both rounded down. It takes
+    /// a fraction of SDL's time, which at twice the size took a fifth of a frame for a veil over the window.
+    template <class Source>
+    void blendIntoTarget(const SDL_Rect& area, std::uint8_t alpha, Source source);
+    void fillTarget(const SDL_Rect& area, Color4 color);
+    /// A cut that has no transparent pixel, drawn at its own size with no tint but an opacity.
+    void copyOpaqueIntoTarget(SDL_Texture* texture, const SDL_Rect& destination, std::uint8_t alpha);
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_;
