@@ -172,8 +172,8 @@ void Renderer::stamp(const Transform& toWorld, const Stamp& stamp) {
     if (cuttingAheadUntil_) return;
     SDL_Texture* texture = cut.texture.get();
     const bool covers = cut.opaque && stamp.tint.a == kOpaque && placement.degrees == 0;
-    // SDL's own way with a faded picture takes four times as long as one without alpha, a fifth of a frame at twice
-    // the size when the picture fills the window.
+    // SDL's own way with a faded picture takes four times as long as one without alpha: half a frame at twice the
+    // size when the picture fills the window.
     if (target_ && cut.opaque && !covers && stamp.blend == Blend::Normal && placement.degrees == 0 &&
         stamp.tint.rgb() == kWhite && key.window.width == destination.w && key.window.height == destination.h) {
         return copyOpaqueIntoTarget(texture, destination, stamp.tint.a);
@@ -218,8 +218,9 @@ const Renderer::Cut& Renderer::cutFor(Texture& texture, const CutKey& key) {
 
 void Renderer::dropUnusedCuts() {
     std::int64_t idlePixels = 0;
-    for (const auto& [key, cut] : cuts_)
+    for (const auto& [key, cut] : cuts_) {
         idlePixels += cut.lastFrame == frame_ ? 0 : key.window.width * key.window.height;
+    }
     std::erase_if(cuts_, [&](const auto& entry) {
         return !entry.second.source || (idlePixels > kIdlePixelBudget && entry.second.lastFrame != frame_);
     });
