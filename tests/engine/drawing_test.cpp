@@ -43,16 +43,22 @@ class Patterned : public Texture {
 public:
     static constexpr int kSide = 40;
 
-    Patterned() : Texture({kSide / kPixelsPerPoint, kSide / kPixelsPerPoint}) {}
+    /// Or with every alpha down a column, for a picture that is neither opaque nor transparent.
+    explicit Patterned(bool isOpaque = true)
+        : Texture({kSide / kPixelsPerPoint, kSide / kPixelsPerPoint}), isOpaque_(isOpaque) {}
 
 private:
     std::shared_ptr<const Bitmap> makePixels() const override {
         auto bitmap = std::make_shared<Bitmap>(kSide, kSide);
         for (int y = 0; y < kSide; ++y) {
-            for (int x = 0; x < kSide; ++x) bitmap->row(y)[x] = 0xFF000000 | x * 6 << 16 | y * 6 << 8 | (x * y & 0xFF);
+            const std::uint32_t alpha = isOpaque_ ? 0xFF : y * 255 / (kSide - 1);
+            for (int x = 0; x < kSide; ++x) bitmap->row(y)[x] = alpha << 24 | x * 6 << 16 | y * 6 << 8 | (x * y & 0xFF);
         }
+        bitmap->premultiply();
         return bitmap;
     }
+
+    bool isOpaque_;
 };
 
 struct DrawingTest : testing::Test {
@@ -157,7 +163,7 @@ TEST(Resampling, AWindowOfAPartAtAnySizeIsThatWindowOfTheWhole) {
     }
 }
 
-TEST(SoftwareDrawing, AColourOrAFadedOpaquePictureIsBlendedInAsSdlBlendsItAtEveryOpacityOverEveryShade) {
+TEST(SoftwareDrawing, AColourOrAFadedPictureIsBlendedInAsSdlBlendsItAtEveryOpacityOverEveryShade) {
     constexpr int kSide = 256;
     // Each column a shade of red and blue, each row one of green.
     const auto shades = [] {
@@ -169,16 +175,21 @@ TEST(SoftwareDrawing, AColourOrAFadedOpaquePictureIsBlendedInAsSdlBlendsItAtEver
         }
         return surface;
     };
-    const Ref<Patterned> picture = make<Patterned>();
+    const Ref<Patterned> opaque = make<Patterned>();
+    const Ref<Patterned> translucent = make<Patterned>(false);
     const auto blended = [&](SDL_Surface* surface, bool intoTarget, Color4 color) {
         const Handle<SDL_Renderer, SDL_DestroyRenderer> software{SDL_CreateSoftwareRenderer(surface)};
         Renderer renderer(software.get(), intoTarget ? surface : nullptr);
         renderer.pushClip({{}, {kSide, kSide}});
         renderer.fill({}, {{1, 2}, {kSide - 3, kSide - 5}}, color, color);
-        const Rect whole{{}, picture->size()};
-        renderer.stamp({}, {.texture = picture.get(),
+        const Rect whole{{}, opaque->size()};
+        renderer.stamp({}, {.texture = opaque.get(),
                             .source = whole,
                             .destination = {{30, 7}, {200, 240}},
+                            .tint = withOpacity(kWhite, color.a)});
+        renderer.stamp({}, {.texture = translucent.get(),
+                            .source = whole,
+                            .destination = {{60, 20}, {190, 230}},
                             .tint = withOpacity(kWhite, color.a)});
         renderer.popClip();
         SDL_RenderFlush(software.get());

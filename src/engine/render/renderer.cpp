@@ -73,10 +73,18 @@ Bitmap::Pixel perLaneOf255(Bitmap::Pixel lanes) {
     return (lanes + kOneInEachLane + (lanes >> kByteBits & kEvenBytes)) >> kByteBits & kEvenBytes;
 }
 
-/// The share of a colour that SDL's software renderer blends in at an opacity, each channel rounded down.
-Bitmap::Pixel sharesOf(Bitmap::Pixel color, Bitmap::Pixel alpha) {
-    return perLaneOf255(alpha * (color & kEvenBytes)) | perLaneOf255(alpha * (color >> kGreenShift & kByteMask))
-                                                            << kGreenShift;
+/// A pixel's share of a colour, and how much of the target's colour it keeps, out of 255.
+struct Blended {
+    Bitmap::Pixel shares;
+    Bitmap::Pixel kept;
+};
+
+/// What SDL's software renderer blends in of a colour at an opacity, each channel rounded down, and how much of the
+/// target it keeps.
+Blended blendedAt(Bitmap::Pixel color, Bitmap::Pixel alpha) {
+    return {perLaneOf255(alpha * (color & kEvenBytes)) | perLaneOf255(alpha * (color >> kGreenShift & kByteMask))
+                                                             << kGreenShift,
+            kOpaque - alpha};
 }
 
 /// Whether a cut is drawn upright at its own size, and is wider and taller than the whole output. A cut of another
@@ -174,9 +182,9 @@ void Renderer::stamp(const Transform& toWorld, const Stamp& stamp) {
     const bool covers = cut.opaque && stamp.tint.a == kOpaque && placement.degrees == 0;
     // SDL's own way with a faded picture takes four times as long as one without alpha: half a frame at twice the
     // size when the picture fills the window.
-    if (target_ && cut.opaque && !covers && stamp.blend == Blend::Normal && placement.degrees == 0 &&
+    if (target_ && stamp.tint.a < kOpaque && stamp.blend == Blend::Normal && placement.degrees == 0 &&
         stamp.tint.rgb() == kWhite && key.window.width == destination.w && key.window.height == destination.h) {
-        return copyOpaqueIntoTarget(texture, destination, stamp.tint.a);
+        return copyFadedIntoTarget(texture, destination, stamp.tint.a);
     }
     const SDL_BlendMode normal = covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     SDL_SetTextureBlendMode(texture, stamp.blend == Blend::Additive ? SDL_BLENDMODE_ADD : normal);
@@ -247,39 +255,40 @@ void Renderer::fill(const Transform& toWorld, const Rect& rect, Color4 bottom, C
 }
 
 template <class Source>
-void Renderer::blendIntoTarget(const SDL_Rect& area, std::uint8_t alpha, Source source) {
+void Renderer::blendIntoTarget(const SDL_Rect& area, Source source) {
     const SDL_Rect clip = snapped(toPixels_.apply(clips_.back()));
     SDL_Rect blended;
     if (!SDL_IntersectRect(&area, &clip, &blended)) return;
     // Whatever SDL has been asked to draw lies below.
     SDL_RenderFlush(renderer_);
-    const Bitmap::Pixel kept = kOpaque - alpha;
     for (int y = blended.y; y < blended.y + blended.h; ++y) {
         auto* const row = static_cast<Bitmap::Pixel*>(target_->pixels) + y * (target_->pitch / sizeof(Bitmap::Pixel));
         for (int x = blended.x; x < blended.x + blended.w; ++x) {
-            const Bitmap::Pixel shares = source(x, y);
+            const Blended in = source(x, y);
             const Bitmap::Pixel pixel = row[x];
-            row[x] = ((shares & kEvenBytes) + perLaneOf255(kept * (pixel & kEvenBytes))) |
-                     ((shares >> kGreenShift & kByteMask) + perLaneOf255(kept * (pixel >> kGreenShift & kByteMask)))
-                         << kGreenShift;
+            row[x] =
+                ((in.shares & kEvenBytes) + perLaneOf255(in.kept * (pixel & kEvenBytes))) |
+                ((in.shares >> kGreenShift & kByteMask) + perLaneOf255(in.kept * (pixel >> kGreenShift & kByteMask)))
+                    << kGreenShift;
         }
     }
 }
 
 void Renderer::fillTarget(const SDL_Rect& area, Color4 color) {
     const Bitmap::Pixel rgb = Bitmap::Pixel{color.r} << kRedShift | Bitmap::Pixel{color.g} << kGreenShift | color.b;
-    const Bitmap::Pixel shares = sharesOf(rgb, color.a);
-    blendIntoTarget(area, color.a, [shares](int, int) { return shares; });
+    const Blended blended = blendedAt(rgb, color.a);
+    blendIntoTarget(area, [blended](int, int) { return blended; });
 }
 
-void Renderer::copyOpaqueIntoTarget(SDL_Texture* texture, const SDL_Rect& destination, std::uint8_t alpha) {
+void Renderer::copyFadedIntoTarget(SDL_Texture* texture, const SDL_Rect& destination, std::uint8_t opacity) {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
     const auto* const cut = static_cast<const Bitmap::Pixel*>(pixels);
     const int pixelsPerRow = pitch / static_cast<int>(sizeof(Bitmap::Pixel));
-    blendIntoTarget(destination, alpha, [&](int x, int y) {
-        return sharesOf(cut[(y - destination.y) * pixelsPerRow + x - destination.x], alpha);
+    blendIntoTarget(destination, [&](int x, int y) {
+        const Bitmap::Pixel pixel = cut[(y - destination.y) * pixelsPerRow + x - destination.x];
+        return blendedAt(pixel, perLaneOf255((pixel >> Bitmap::kAlphaShift) * opacity));
     });
     SDL_UnlockTexture(texture);
 }

@@ -70,10 +70,10 @@ private:
     /// each channel the share of what `source` gives for its pixel and the target's share, both rounded down. It takes
     /// a fraction of SDL's time, which at twice the size took a fifth of a frame for a veil over the window.
     template <class Source>
-    void blendIntoTarget(const SDL_Rect& area, std::uint8_t alpha, Source source);
+    void blendIntoTarget(const SDL_Rect& area, Source source);
     void fillTarget(const SDL_Rect& area, Color4 color);
-    /// A cut that has no transparent pixel, drawn at its own size with no tint but an opacity.
-    void copyOpaqueIntoTarget(SDL_Texture* texture, const SDL_Rect& destination, std::uint8_t alpha);
+    /// A cut drawn at its own size, with no tint but an opacity, whose alpha SDL takes that share of, rounded down.
+    void copyFadedIntoTarget(SDL_Texture* texture, const SDL_Rect& destination, std::uint8_t opacity);
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_;
