@@ -1,8 +1,13 @@
+#include <cstring>
+
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include "engine/files.h"
+#include "engine/handle.h"
 #include "engine/missing.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/renderer.h"
 #include "engine/text/line_breaking.h"
 #include "engine/utf8.h"
 #include "support/harness/harness.h"
@@ -31,6 +36,29 @@ private:
         }
         return bitmap;
     }
+};
+
+/// Opaque, and no two pixels alike within a row or a column, so that a shift or a mirror shows.
+class Patterned : public Texture {
+public:
+    static constexpr int kSide = 40;
+
+    /// Or with every alpha down a column, for a picture that is neither opaque nor transparent.
+    explicit Patterned(bool isOpaque = true)
+        : Texture({kSide / kPixelsPerPoint, kSide / kPixelsPerPoint}), isOpaque_(isOpaque) {}
+
+private:
+    std::shared_ptr<const Bitmap> makePixels() const override {
+        auto bitmap = std::make_shared<Bitmap>(kSide, kSide);
+        for (int y = 0; y < kSide; ++y) {
+            const std::uint32_t alpha = isOpaque_ ? 0xFF : y * 255 / (kSide - 1);
+            for (int x = 0; x < kSide; ++x) bitmap->row(y)[x] = alpha << 24 | x * 6 << 16 | y * 6 << 8 | (x * y & 0xFF);
+        }
+        bitmap->premultiply();
+        return bitmap;
+    }
+
+    bool isOpaque_;
 };
 
 struct DrawingTest : testing::Test {
@@ -74,6 +102,106 @@ TEST_F(DrawingTest, ScalingLeavesNoDarkFringeAndLetsNoNeighbourIn) {
         ASSERT_EQ(picture.colorAt({98, 100}), kRed);
         for (int y = 60; y < 140; ++y) {
             for (int x = 60; x < 140; ++x) ASSERT_GE(picture.colorAt({x, y}).r, 253) << scale;
+        }
+    }
+}
+
+TEST_F(DrawingTest, APictureGrownPastTheWindowShowsWhatItsWholeCutWouldShow) {
+    constexpr float kScale = 50;
+    constexpr int kCutSide = static_cast<int>(Patterned::kSide / kPixelsPerPoint * kScale);
+    const Ref<Patterned> patterned = make<Patterned>();
+    const Bitmap whole = patterned->pixels().resampled({0, 0, Patterned::kSide, Patterned::kSide}, kCutSide, kCutSide);
+    // Off the middle, so that a window taken from the wrong side shows. From the top left, as in the cut.
+    constexpr Point kCentre{300, 200};
+    const int left = kCutSide / 2 - static_cast<int>(kCentre.x);
+    const int top = kCutSide / 2 - static_cast<int>(kDesignSize.height - kCentre.y);
+    for (const bool flipX : {false, true}) {
+        root->removeAllChildren();
+        const auto sprite = make<Sprite>(wholeFrame(patterned));
+        sprite->setPosition(kCentre);
+        sprite->setScale(kScale);
+        sprite->setFlipX(flipX);
+        root->addChild(sprite);
+        const std::span<const std::uint32_t> pixels = harness.picture().pixels();
+        const int width = static_cast<int>(kDesignSize.width);
+        for (int y = 0; y < kDesignSize.height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int wholeX = flipX ? kCutSide - 1 - (left + x) : left + x;
+                ASSERT_EQ(pixels[y * width + x] & Bitmap::kColorMask, whole.row(top + y)[wholeX] & Bitmap::kColorMask)
+                    << x << ", " << y << (flipX ? " flipped" : "");
+            }
+        }
+    }
+}
+
+TEST(Resampling, AWindowOfAPartAtAnySizeIsThatWindowOfTheWhole) {
+    Bitmap source(37, 29);
+    std::uint32_t seed = 1;
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) source.row(y)[x] = seed = seed * 1664525 + 1013904223;
+    }
+    source.premultiply();
+    const PixelRect part{3, 2, 30, 25};
+    const struct {
+        int width;
+        int height;
+    } sizes[] = {{30, 25}, {30, 61}, {71, 25}, {13, 9}, {45, 19}, {15, 12}};
+    for (const auto [width, height] : sizes) {
+        const Bitmap whole = source.resampled(part, width, height);
+        for (const PixelRect window :
+             {PixelRect{0, 0, width, height}, PixelRect{0, 0, 1, 1},
+              PixelRect{width / 3, height / 2, width / 2, height / 2}, PixelRect{width - 2, height - 3, 2, 3}}) {
+            const Bitmap shown = source.resampled(part, width, height, window);
+            ASSERT_EQ(shown.width(), window.width);
+            for (int y = 0; y < window.height; ++y) {
+                for (int x = 0; x < window.width; ++x) {
+                    ASSERT_EQ(shown.row(y)[x], whole.row(window.y + y)[window.x + x])
+                        << width << "x" << height << " at " << window.x + x << ", " << window.y + y;
+                }
+            }
+        }
+    }
+}
+
+TEST(SoftwareDrawing, AColourOrAFadedPictureIsBlendedInAsSdlBlendsItAtEveryOpacityOverEveryShade) {
+    constexpr int kSide = 256;
+    // Each column a shade of red and blue, each row one of green.
+    const auto shades = [] {
+        Handle<SDL_Surface, SDL_FreeSurface> surface{
+            SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 0, SDL_PIXELFORMAT_RGB888)};
+        for (int y = 0; y < kSide; ++y) {
+            auto* const row = static_cast<std::uint32_t*>(surface->pixels) + y * surface->pitch / 4;
+            for (std::uint32_t x = 0; x < kSide; ++x) row[x] = x << 16 | static_cast<std::uint32_t>(y) << 8 | (255 - x);
+        }
+        return surface;
+    };
+    const Ref<Patterned> opaque = make<Patterned>();
+    const Ref<Patterned> translucent = make<Patterned>(false);
+    const auto blended = [&](SDL_Surface* surface, bool intoTarget, Color4 color) {
+        const Handle<SDL_Renderer, SDL_DestroyRenderer> software{SDL_CreateSoftwareRenderer(surface)};
+        Renderer renderer(software.get(), intoTarget ? surface : nullptr);
+        renderer.pushClip({{}, {kSide, kSide}});
+        renderer.fill({}, {{1, 2}, {kSide - 3, kSide - 5}}, color, color);
+        const Rect whole{{}, opaque->size()};
+        renderer.stamp({}, {.texture = opaque.get(),
+                            .source = whole,
+                            .destination = {{30, 7}, {200, 240}},
+                            .tint = withOpacity(kWhite, color.a)});
+        renderer.stamp({}, {.texture = translucent.get(),
+                            .source = whole,
+                            .destination = {{60, 20}, {190, 230}},
+                            .tint = withOpacity(kWhite, color.a)});
+        renderer.popClip();
+        SDL_RenderFlush(software.get());
+    };
+    for (const Color color : {kRed, kBlue, Color{}, Color{255, 255, 255}, Color{37, 201, 90}}) {
+        for (int alpha = 1; alpha <= kOpaque; ++alpha) {
+            const auto bySdl = shades();
+            const auto here = shades();
+            blended(bySdl.get(), false, withOpacity(color, static_cast<std::uint8_t>(alpha)));
+            blended(here.get(), true, withOpacity(color, static_cast<std::uint8_t>(alpha)));
+            ASSERT_EQ(std::memcmp(bySdl->pixels, here->pixels, static_cast<std::size_t>(kSide) * bySdl->pitch), 0)
+                << "alpha " << alpha << " of " << int{color.r} << ", " << int{color.g} << ", " << int{color.b};
         }
     }
 }

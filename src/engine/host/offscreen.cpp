@@ -17,7 +17,7 @@ struct Offscreen::Parts {
           surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.row(0), bitmap.width(), bitmap.height(), 0,
                                                      bitmap.bytesPerRow(), SDL_PIXELFORMAT_RGB888)),
           software(SDL_CreateSoftwareRenderer(surface.get())),
-          renderer(software.get()) {}
+          renderer(software.get(), surface.get()) {}
 
     Bitmap bitmap;
     Handle<SDL_Surface, SDL_FreeSurface> surface;

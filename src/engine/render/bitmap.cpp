@@ -1,6 +1,7 @@
 #include "engine/render/bitmap.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -26,6 +27,23 @@ Pixel withEachColor(Pixel pixel, Function function) {
         result |= function(pixel >> shift & kFull) << shift;
     }
     return result;
+}
+
+constexpr int kLevels = kFull + 1;
+
+/// A premultiplied colour's straight value, rounded and at most full, by alpha and colour.
+const std::array<std::uint8_t, kLevels * kLevels>& unpremultipliedColors() {
+    static const auto table = [] {
+        std::array<std::uint8_t, kLevels * kLevels> colors{};
+        for (Pixel alpha = 1; alpha <= kFull; ++alpha) {
+            for (Pixel color = 0; color <= kFull; ++color) {
+                colors[alpha * kLevels + color] =
+                    static_cast<std::uint8_t>(std::min(kFull, (color * kFull + alpha / 2) / alpha));
+            }
+        }
+        return colors;
+    }();
+    return table;
 }
 
 struct WeightedSum {
@@ -68,6 +86,53 @@ Filter makeFilter(int sourceLength, int length) {
     return filter;
 }
 
+/// Up to this many taps, a pixel's sum is made in one pass with the taps unrolled.
+constexpr int kMostSummedTaps = 4;
+
+/// The taps of a run of pixels, relative to the first column, each pixel's padded with taps of no weight to as many as
+/// any of them has. A tap of no weight adds nothing, so each sum stays what it was.
+struct PaddedTaps {
+    int perPixel = 0;
+    std::vector<int> sources;
+    std::vector<Pixel> weights;
+};
+
+PaddedTaps paddedTaps(const Filter& filter, int begin, int end, int firstSource) {
+    PaddedTaps padded;
+    for (int i = begin; i < end; ++i)
+        padded.perPixel = std::max(padded.perPixel, filter.first[i + 1] - filter.first[i]);
+    if (padded.perPixel > kMostSummedTaps) return padded;
+    for (int i = begin; i < end; ++i) {
+        for (int tap = filter.first[i]; tap < filter.first[i] + padded.perPixel; ++tap) {
+            const bool isReal = tap < filter.first[i + 1];
+            padded.sources.push_back(filter.taps[isReal ? tap : filter.first[i]].source - firstSource);
+            padded.weights.push_back(isReal ? filter.taps[tap].weight : 0);
+        }
+    }
+    return padded;
+}
+
+template <int kTaps>
+void sumDown(const std::array<const Pixel*, kMostSummedTaps>& rows, const std::array<Pixel, kMostSummedTaps>& weights,
+             Pixel* averaged, int count) {
+    for (int x = 0; x < count; ++x) {
+        WeightedSum sum;
+        for (int tap = 0; tap < kTaps; ++tap) sum.add(rows[tap][x], weights[tap]);
+        averaged[x] = sum.average();
+    }
+}
+
+template <int kTaps>
+void sumAcross(const Pixel* averaged, const PaddedTaps& taps, Pixel* destination, int count) {
+    const int* source = taps.sources.data();
+    const Pixel* weight = taps.weights.data();
+    for (int x = 0; x < count; ++x, source += kTaps, weight += kTaps) {
+        WeightedSum sum;
+        for (int tap = 0; tap < kTaps; ++tap) sum.add(averaged[source[tap]], weight[tap]);
+        destination[x] = sum.average();
+    }
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height)
@@ -86,11 +151,12 @@ void Bitmap::premultiply() {
 }
 
 void Bitmap::unpremultiply() {
+    const std::array<std::uint8_t, kLevels* kLevels>& undone = unpremultipliedColors();
     for (Pixel& pixel : pixels_) {
         const Pixel alpha = alphaOf(pixel);
         if (alpha == 0 || alpha == kFull) continue;
-        pixel =
-            withEachColor(pixel, [alpha](Pixel color) { return std::min(kFull, (color * kFull + alpha / 2) / alpha); });
+        const std::uint8_t* const ofAlpha = undone.data() + alpha * kLevels;
+        pixel = withEachColor(pixel, [ofAlpha](Pixel color) { return Pixel{ofAlpha[color]}; });
     }
     bleedIntoTransparentPixels();
 }
@@ -112,30 +178,68 @@ void Bitmap::bleedIntoTransparentPixels() {
     }
 }
 
-Bitmap Bitmap::resampled(const PixelRect& part, int width, int height) const {
+Bitmap Bitmap::resampled(const PixelRect& part, int width, int height, const PixelRect& window) const {
+    Bitmap result(window.width, window.height);
+    if (result.pixels_.empty()) return result;
+    if (width == part.width && height == part.height) {
+        for (int y = 0; y < window.height; ++y) {
+            std::copy_n(row(part.y + window.y + y) + part.x + window.x, window.width, result.row(y));
+        }
+        return result;
+    }
     const Filter across = makeFilter(part.width, width);
     const Filter down = makeFilter(part.height, height);
-    Bitmap result(width, height);
-    std::vector<WeightedSum> columns(part.width);
+    // The taps of each pixel, and of each pixel after it, lie further on, so these are the columns that the window
+    // reaches.
+    const int firstColumn = across.taps[across.first[window.x]].source;
+    const int columnCount = across.taps[across.first[window.x + window.width] - 1].source - firstColumn + 1;
+    const PaddedTaps acrossWindow = paddedTaps(across, window.x, window.x + window.width, firstColumn);
+    std::vector<WeightedSum> columns(columnCount);
     // Each column's average serves every destination pixel whose taps reach it.
-    std::vector<Pixel> averages(part.width);
-    for (int y = 0; y < height; ++y) {
-        std::ranges::fill(columns, WeightedSum{});
-        WeightedSum* const sums = columns.data();
-        for (int tap = down.first[y]; tap < down.first[y + 1]; ++tap) {
-            const auto [sourceY, weight] = down.taps[tap];
-            const Pixel* source = row(part.y + sourceY) + part.x;
-            for (int x = 0, end = part.width; x < end; ++x) sums[x].add(source[x], weight);
+    std::vector<Pixel> averages(columnCount);
+    std::array<const Pixel*, kMostSummedTaps> tapRows{};
+    std::array<Pixel, kMostSummedTaps> tapWeights{};
+    for (int y = 0; y < window.height; ++y) {
+        const int firstTap = down.first[window.y + y];
+        const int tapCount = down.first[window.y + y + 1] - firstTap;
+        for (int tap = 0; tap < std::min(tapCount, kMostSummedTaps); ++tap) {
+            tapRows[tap] = row(part.y + down.taps[firstTap + tap].source) + part.x + firstColumn;
+            tapWeights[tap] = down.taps[firstTap + tap].weight;
         }
         Pixel* const averaged = averages.data();
-        for (int x = 0, end = part.width; x < end; ++x) averaged[x] = sums[x].average();
-        Pixel* destination = result.row(y);
-        for (int x = 0; x < width; ++x) {
-            WeightedSum sum;
-            for (int tap = across.first[x]; tap < across.first[x + 1]; ++tap) {
-                sum.add(averaged[across.taps[tap].source], across.taps[tap].weight);
+        // A pixel of one tap has its whole weight, which leaves that row as it is.
+        const Pixel* summed = tapCount == 1 ? tapRows[0] : averaged;
+        if (tapCount == 2) sumDown<2>(tapRows, tapWeights, averaged, columnCount);
+        if (tapCount == 3) sumDown<3>(tapRows, tapWeights, averaged, columnCount);
+        if (tapCount == 4) sumDown<4>(tapRows, tapWeights, averaged, columnCount);
+        if (tapCount > kMostSummedTaps) {
+            std::ranges::fill(columns, WeightedSum{});
+            WeightedSum* const sums = columns.data();
+            for (int tap = firstTap; tap < firstTap + tapCount; ++tap) {
+                const auto [sourceY, weight] = down.taps[tap];
+                const Pixel* source = row(part.y + sourceY) + part.x + firstColumn;
+                for (int x = 0; x < columnCount; ++x) sums[x].add(source[x], weight);
             }
-            destination[x] = sum.average();
+            for (int x = 0; x < columnCount; ++x) averaged[x] = sums[x].average();
+        }
+        Pixel* destination = result.row(y);
+        if (width == part.width) {
+            std::copy_n(summed + window.x - firstColumn, window.width, destination);
+            continue;
+        }
+        switch (acrossWindow.perPixel) {
+        case 1: sumAcross<1>(summed, acrossWindow, destination, window.width); break;
+        case 2: sumAcross<2>(summed, acrossWindow, destination, window.width); break;
+        case 3: sumAcross<3>(summed, acrossWindow, destination, window.width); break;
+        case 4: sumAcross<4>(summed, acrossWindow, destination, window.width); break;
+        default:
+            for (int x = 0; x < window.width; ++x) {
+                WeightedSum sum;
+                for (int tap = across.first[window.x + x]; tap < across.first[window.x + x + 1]; ++tap) {
+                    sum.add(summed[across.taps[tap].source - firstColumn], across.taps[tap].weight);
+                }
+                destination[x] = sum.average();
+            }
         }
     }
     return result;

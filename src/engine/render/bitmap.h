@@ -41,7 +41,11 @@ public:
     void unpremultiply();
 
     /// A part of a premultiplied bitmap at another size. No pixel outside the part has any effect.
-    Bitmap resampled(const PixelRect& part, int width, int height) const;
+    Bitmap resampled(const PixelRect& part, int width, int height) const {
+        return resampled(part, width, height, {0, 0, width, height});
+    }
+    /// Of that, only the pixels within `window`, as they would be in the whole.
+    Bitmap resampled(const PixelRect& part, int width, int height, const PixelRect& window) const;
     void flip(bool horizontally, bool vertically);
 
 private:

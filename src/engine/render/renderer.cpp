@@ -18,8 +18,9 @@ constexpr std::int64_t kIdlePixelBudget = 3'000'000;
 constexpr int kLongestExactSide = 4096;
 constexpr float kDegreesPerRadian = 180 / std::numbers::pi_v<float>;
 constexpr float kUprightTolerance = 1e-4f;
-/// How long the drawing of a frame may take with the cutting ahead.
-constexpr std::chrono::milliseconds kDrawingWithCuttingAhead{10};
+/// How long the drawing of a frame may take with the cutting ahead. A fade's own frame takes some 10 ms at twice the
+/// size, and the rest of a 25 ms frame is left for its work.
+constexpr std::chrono::milliseconds kDrawingWithCuttingAhead{16};
 
 int rounded(float value) {
     return static_cast<int>(std::floor(value + 0.5f));
@@ -57,6 +58,42 @@ Placement placementOf(const Transform& toPixels, const Rect& destination) {
     return {rect, std::atan2(toPixels.b, toPixels.a) * kDegreesPerRadian, false, mirrored};
 }
 
+constexpr int kRedShift = 16;
+constexpr int kGreenShift = 8;
+/// Red and blue of a pixel of the software renderer's target, each in a lane of 16 bits.
+constexpr Bitmap::Pixel kEvenBytes = 0x00FF00FF;
+constexpr Bitmap::Pixel kByteMask = 0xFF;
+constexpr Bitmap::Pixel kOneInEachLane = 0x00010001;
+constexpr int kByteBits = 8;
+/// Only such a texture can be read back, which the software renderer does without a copy.
+constexpr SDL_TextureAccess kReadableAccess = SDL_TEXTUREACCESS_STREAMING;
+
+/// Each 16-bit lane divided by 255, rounded down: exact for any product of two bytes.
+Bitmap::Pixel perLaneOf255(Bitmap::Pixel lanes) {
+    return (lanes + kOneInEachLane + (lanes >> kByteBits & kEvenBytes)) >> kByteBits & kEvenBytes;
+}
+
+/// A pixel's share of a colour, and how much of the target's colour it keeps, out of 255.
+struct Blended {
+    Bitmap::Pixel shares;
+    Bitmap::Pixel kept;
+};
+
+/// What SDL's software renderer blends in of a colour at an opacity, each channel rounded down, and how much of the
+/// target it keeps.
+Blended blendedAt(Bitmap::Pixel color, Bitmap::Pixel alpha) {
+    return {perLaneOf255(alpha * (color & kEvenBytes)) | perLaneOf255(alpha * (color >> kGreenShift & kByteMask))
+                                                             << kGreenShift,
+            kOpaque - alpha};
+}
+
+/// Whether a cut is drawn upright at its own size, and is wider and taller than the whole output. A cut of another
+/// size is stretched by SDL, and a turned one turned, which wants all of it.
+bool outgrowsOutput(const Placement& placement, int cutWidth, int cutHeight, int outputWidth, int outputHeight) {
+    return placement.degrees == 0 && cutWidth == placement.rect.w && cutHeight == placement.rect.h &&
+           placement.rect.w > outputWidth && placement.rect.h > outputHeight;
+}
+
 PixelRect partOf(const Bitmap& bitmap, const Rect& source) {
     const Rect whole{{}, {static_cast<float>(bitmap.width()), static_cast<float>(bitmap.height())}};
     const SDL_Rect part = snapped(whole.intersection({source.origin * kPixelsPerPoint, source.size * kPixelsPerPoint}));
@@ -69,7 +106,8 @@ SDL_Vertex vertexAt(Point point, Color4 color) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target)
+    : renderer_(renderer), target_(target && target->format->format == SDL_PIXELFORMAT_RGB888 ? target : nullptr) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     isSoftware_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -93,6 +131,7 @@ void Renderer::drawFrame() {
     textureGeneration_ = director().textureGeneration();
     ++frame_;
     toPixels_ = toPixels();
+    SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
     SDL_SetRenderDrawColor(renderer_, kBlack.r, kBlack.g, kBlack.b, kOpaque);
     SDL_RenderClear(renderer_);
     pushClip({{}, kDesignSize});
@@ -122,17 +161,36 @@ void Renderer::stamp(const Transform& toWorld, const Stamp& stamp) {
     const Placement placement = placementOf(toWorld.then(toPixels_), stamp.destination);
     const PixelRect part = partOf(stamp.texture->pixels(), stamp.source);
     if (part.isEmpty() || SDL_RectEmpty(&placement.rect)) return;
-    const Cut& cut = cutFor(*stamp.texture, {stamp.texture, part, cutLength(part.width, placement.rect.w),
-                                             cutLength(part.height, placement.rect.h), stamp.flipX != placement.flipX,
-                                             stamp.flipY != placement.flipY});
+    CutKey key{stamp.texture,
+               part,
+               cutLength(part.width, placement.rect.w),
+               cutLength(part.height, placement.rect.h),
+               stamp.flipX != placement.flipX,
+               stamp.flipY != placement.flipY,
+               {}};
+    key.window = {0, 0, key.width, key.height};
+    SDL_Rect destination = placement.rect;
+    if (outgrowsOutput(placement, key.width, key.height, outputWidth_, outputHeight_)) {
+        // Only what lies within the clip is cut. As it grows, the rest would cost most of the frame.
+        const SDL_Rect clip = snapped(toPixels_.apply(clips_.back()));
+        if (!SDL_IntersectRect(&placement.rect, &clip, &destination)) return;
+        key.window = {destination.x - placement.rect.x, destination.y - placement.rect.y, destination.w, destination.h};
+    }
+    const Cut& cut = cutFor(*stamp.texture, key);
     if (cuttingAheadUntil_) return;
     SDL_Texture* texture = cut.texture.get();
     const bool covers = cut.opaque && stamp.tint.a == kOpaque && placement.degrees == 0;
+    // SDL's own way with a faded picture takes four times as long as one without alpha: half a frame at twice the
+    // size when the picture fills the window.
+    if (target_ && stamp.tint.a < kOpaque && stamp.blend == Blend::Normal && placement.degrees == 0 &&
+        stamp.tint.rgb() == kWhite && key.window.width == destination.w && key.window.height == destination.h) {
+        return copyFadedIntoTarget(texture, destination, stamp.tint.a);
+    }
     const SDL_BlendMode normal = covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     SDL_SetTextureBlendMode(texture, stamp.blend == Blend::Additive ? SDL_BLENDMODE_ADD : normal);
     SDL_SetTextureColorMod(texture, stamp.tint.r, stamp.tint.g, stamp.tint.b);
     SDL_SetTextureAlphaMod(texture, stamp.tint.a);
-    SDL_RenderCopyEx(renderer_, texture, nullptr, &placement.rect, placement.degrees, nullptr, SDL_FLIP_NONE);
+    SDL_RenderCopyEx(renderer_, texture, nullptr, &destination, placement.degrees, nullptr, SDL_FLIP_NONE);
 }
 
 int Renderer::cutLength(int sourceLength, int drawnLength) const {
@@ -148,13 +206,18 @@ const Renderer::Cut& Renderer::cutFor(Texture& texture, const CutKey& key) {
     cut.lastFrame = frame_;
     // A cut without a source is new, or was made of an earlier texture at the same address.
     if (cut.source) return cut;
-    Bitmap bitmap = texture.pixels().resampled(key.part, key.width, key.height);
+    // The window is taken from the cut as it is drawn, after flipping.
+    const PixelRect window{key.flipX ? key.width - key.window.x - key.window.width : key.window.x,
+                           key.flipY ? key.height - key.window.y - key.window.height : key.window.y, key.window.width,
+                           key.window.height};
+    Bitmap bitmap = texture.pixels().resampled(key.part, key.width, key.height, window);
     bitmap.flip(key.flipX, key.flipY);
     cut.source = &texture;
     cut.opaque = bitmap.isOpaque();
     if (!cut.opaque) bitmap.unpremultiply();
     cut.texture.reset(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, key.width, key.height),
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, target_ ? kReadableAccess : SDL_TEXTUREACCESS_STATIC,
+                          bitmap.width(), bitmap.height()),
         SDL_DestroyTexture);
     SDL_SetTextureScaleMode(cut.texture.get(), SDL_ScaleModeLinear);
     SDL_UpdateTexture(cut.texture.get(), nullptr, bitmap.row(0), bitmap.bytesPerRow());
@@ -163,7 +226,9 @@ const Renderer::Cut& Renderer::cutFor(Texture& texture, const CutKey& key) {
 
 void Renderer::dropUnusedCuts() {
     std::int64_t idlePixels = 0;
-    for (const auto& [key, cut] : cuts_) idlePixels += cut.lastFrame == frame_ ? 0 : key.width * key.height;
+    for (const auto& [key, cut] : cuts_) {
+        idlePixels += cut.lastFrame == frame_ ? 0 : key.window.width * key.window.height;
+    }
     std::erase_if(cuts_, [&](const auto& entry) {
         return !entry.second.source || (idlePixels > kIdlePixelBudget && entry.second.lastFrame != frame_);
     });
@@ -175,8 +240,10 @@ void Renderer::fill(const Transform& toWorld, const Rect& rect, Color4 bottom, C
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (bottom == top && isUpright(transform)) {
         const SDL_Rect area = snapped(toPixels_.apply(toWorld.apply(rect).intersection(clips_.back())));
+        if (SDL_RectEmpty(&area)) return;
+        if (target_) return fillTarget(area, top);
         SDL_SetRenderDrawColor(renderer_, top.r, top.g, top.b, top.a);
-        if (!SDL_RectEmpty(&area)) SDL_RenderFillRect(renderer_, &area);
+        SDL_RenderFillRect(renderer_, &area);
         return;
     }
     const SDL_Vertex corners[] = {vertexAt(transform.apply(rect.origin), bottom),
@@ -185,6 +252,45 @@ void Renderer::fill(const Transform& toWorld, const Rect& rect, Color4 bottom, C
                                   vertexAt(transform.apply(Point{rect.minX(), rect.maxY()}), top)};
     constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, nullptr, corners, std::ssize(corners), kTriangles, std::ssize(kTriangles));
+}
+
+template <class Source>
+void Renderer::blendIntoTarget(const SDL_Rect& area, Source source) {
+    const SDL_Rect clip = snapped(toPixels_.apply(clips_.back()));
+    SDL_Rect blended;
+    if (!SDL_IntersectRect(&area, &clip, &blended)) return;
+    // Whatever SDL has been asked to draw lies below.
+    SDL_RenderFlush(renderer_);
+    for (int y = blended.y; y < blended.y + blended.h; ++y) {
+        auto* const row = static_cast<Bitmap::Pixel*>(target_->pixels) + y * (target_->pitch / sizeof(Bitmap::Pixel));
+        for (int x = blended.x; x < blended.x + blended.w; ++x) {
+            const Blended in = source(x, y);
+            const Bitmap::Pixel pixel = row[x];
+            row[x] =
+                ((in.shares & kEvenBytes) + perLaneOf255(in.kept * (pixel & kEvenBytes))) |
+                ((in.shares >> kGreenShift & kByteMask) + perLaneOf255(in.kept * (pixel >> kGreenShift & kByteMask)))
+                    << kGreenShift;
+        }
+    }
+}
+
+void Renderer::fillTarget(const SDL_Rect& area, Color4 color) {
+    const Bitmap::Pixel rgb = Bitmap::Pixel{color.r} << kRedShift | Bitmap::Pixel{color.g} << kGreenShift | color.b;
+    const Blended blended = blendedAt(rgb, color.a);
+    blendIntoTarget(area, [blended](int, int) { return blended; });
+}
+
+void Renderer::copyFadedIntoTarget(SDL_Texture* texture, const SDL_Rect& destination, std::uint8_t opacity) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+    const auto* const cut = static_cast<const Bitmap::Pixel*>(pixels);
+    const int pixelsPerRow = pitch / static_cast<int>(sizeof(Bitmap::Pixel));
+    blendIntoTarget(destination, [&](int x, int y) {
+        const Bitmap::Pixel pixel = cut[(y - destination.y) * pixelsPerRow + x - destination.x];
+        return blendedAt(pixel, perLaneOf255((pixel >> Bitmap::kAlphaShift) * opacity));
+    });
+    SDL_UnlockTexture(texture);
 }
 
 void Renderer::pushClip(const Rect& worldRect) {

@@ -13,6 +13,8 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -24,7 +26,8 @@ namespace engine {
 /// of the scene that is coming are cut ahead, as far as their pictures are decoded.
 class Renderer final : public Canvas {
 public:
-    explicit Renderer(SDL_Renderer* renderer);
+    /// The target is that of a software renderer, given where this may draw into it itself.
+    explicit Renderer(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
 
     void drawFrame();
     /// The design point at a pixel of the output.
@@ -45,6 +48,8 @@ private:
         int height;
         bool flipX;
         bool flipY;
+        /// What is cut of the part at that size, as it is drawn: all of it, unless it is far too large to be seen.
+        PixelRect window;
 
         auto operator<=>(const CutKey&) const = default;
     };
@@ -61,10 +66,21 @@ private:
     const Cut& cutFor(Texture& texture, const CutKey& key);
     void dropUnusedCuts();
     void applyClip();
+    /// Blends into a rectangle of the target, within the clip, to the very value that SDL's software renderer gives:
+    /// each channel the share of what `source` gives for its pixel and the target's share, both rounded down. It takes
+    /// a fraction of SDL's time, which at twice the size took a fifth of a frame for a veil over the window.
+    template <class Source>
+    void blendIntoTarget(const SDL_Rect& area, Source source);
+    void fillTarget(const SDL_Rect& area, Color4 color);
+    /// A cut drawn at its own size, with no tint but an opacity, whose alpha SDL takes that share of, rounded down.
+    void copyFadedIntoTarget(SDL_Texture* texture, const SDL_Rect& destination, std::uint8_t opacity);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* target_;
     bool isSoftware_ = false;
     Transform toPixels_;
+    int outputWidth_ = 0;
+    int outputHeight_ = 0;
     std::vector<Rect> clips_;
     std::map<CutKey, Cut> cuts_;
     std::uint64_t frame_ = 0;
