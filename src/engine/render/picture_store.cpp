@@ -12,10 +12,6 @@
 #include <optional>
 #include <thread>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -28,8 +24,6 @@ namespace {
 
 constexpr std::int64_t kAheadBudget = PictureFile::kAheadBudget;
 constexpr unsigned kMostWorkers = 3;
-/// Allocations of this size or more, such as the pixels of a picture, are mapped apart and unmapped when freed.
-constexpr int kMappedAllocationBytes = 256 << 10;
 
 enum class State {
     /// Nobody has begun it, nor asked a worker to; or what was decoded was let go.
@@ -163,11 +157,6 @@ public:
 
     void startWorkers() {
         if (!workers_.empty()) return;
-#if defined(__GLIBC__)
-        // Left to itself, the C library raises this threshold each time a mapped allocation is freed, so that pixels
-        // come to be taken from the heap of the thread that decoded them, where what is let go of stays resident.
-        mallopt(M_MMAP_THRESHOLD, kMappedAllocationBytes);
-#endif
         // SDL_image notes which formats it has loaded each time it loads a picture, with no lock. Loading them here,
         // before there is any worker, leaves every later load finding them loaded, so that it writes nothing.
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
