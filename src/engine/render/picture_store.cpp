@@ -340,7 +340,7 @@ Bitmap bitmapOfSurface(SDL_Surface* owned) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     }
     if (!surface) return {};
-    Bitmap bitmap(surface->w, surface->h);
+    Bitmap bitmap(surface->w, surface->h, mappedMemory());
     SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
                       SDL_PIXELFORMAT_ARGB8888, bitmap.row(0), bitmap.bytesPerRow());
     bitmap.premultiply();
