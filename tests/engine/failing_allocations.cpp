@@ -1,13 +1,26 @@
 #include "engine/failing_allocations.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <new>
+
+#include <dlfcn.h>
+#include <sys/mman.h>
 
 namespace {
 
 std::atomic<std::size_t> failingSize = 0;
 std::atomic<int> failuresLeft = 0;
+
+/// Whether this allocation is one of those to fail, which it counts.
+bool failsNow(std::size_t size) {
+    if (size != failingSize) return false;
+    for (int left = failuresLeft; left > 0;) {
+        if (failuresLeft.compare_exchange_weak(left, left - 1)) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -27,11 +40,7 @@ int allocationsLeftToFail() {
 // A file of its own, so that no caller sees that these pair malloc with free. Every form that frees with free()
 // is here, so that a checker of allocations sees them match.
 void* operator new(std::size_t size) {
-    if (size == failingSize) {
-        for (int left = failuresLeft; left > 0;) {
-            if (failuresLeft.compare_exchange_weak(left, left - 1)) throw std::bad_alloc();
-        }
-    }
+    if (failsNow(size)) throw std::bad_alloc();
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
 }
@@ -54,4 +63,15 @@ void operator delete(void* memory, std::size_t) noexcept {
 
 void operator delete(void* memory, const std::nothrow_t&) noexcept {
     std::free(memory);
+}
+
+// Those of the C library's allocator do not come here, only those that a program or a library asks for itself.
+extern "C" void* mmap(void* address, std::size_t length, int protection, int flags, int file, off_t offset) noexcept {
+    if (failsNow(length)) {
+        errno = ENOMEM;
+        return MAP_FAILED;
+    }
+    using Map = void* (*)(void*, std::size_t, int, int, int, off_t);
+    static const auto next = reinterpret_cast<Map>(dlsym(RTLD_NEXT, "mmap"));
+    return next(address, length, protection, flags, file, offset);
 }

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// The next `count` allocations of `bytes` bytes by `new`, on any thread, throw `std::bad_alloc`, as when memory
-/// runs out. This program's `new` counts them.
+/// The next `count` allocations of `bytes` bytes, by `new` or by mapping memory, on any thread, fail as when memory
+/// runs out: `new` throws `std::bad_alloc`, a mapping fails. This program's `new` and `mmap` count them.
 void failAllocations(std::size_t bytes, int count);
 /// How many of those are still to fail.
 int allocationsLeftToFail();

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <new>
+
+#include <sys/mman.h>
 
 namespace engine {
 namespace {
@@ -133,10 +136,39 @@ void sumAcross(const Pixel* averaged, const PaddedTaps& taps, Pixel* destination
     }
 }
 
+/// Smaller blocks come from the heap: a mapping costs a call to the system and a fault on each page's first touch.
+constexpr std::size_t kSmallestMapped = 256 << 10;
+
+class MappedMemory final : public std::pmr::memory_resource {
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+        if (bytes < kSmallestMapped) return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+        // A mapping begins on a page, which is aligned enough for pixels.
+        void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) throw std::bad_alloc();
+        return memory;
+    }
+
+    void do_deallocate(void* memory, std::size_t bytes, std::size_t alignment) override {
+        if (bytes < kSmallestMapped) {
+            std::pmr::new_delete_resource()->deallocate(memory, bytes, alignment);
+        } else {
+            munmap(memory, bytes);
+        }
+    }
+
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+};
+
 }  // namespace
 
-Bitmap::Bitmap(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height) {}
+std::pmr::memory_resource* mappedMemory() {
+    // Never destroyed: pictures may be let go of while the program's statics are destroyed.
+    static auto* const memory = new MappedMemory;
+    return memory;
+}
+
+Bitmap::Bitmap(int width, int height, std::pmr::memory_resource* memory)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, memory) {}
 
 bool Bitmap::isOpaque() const {
     return std::ranges::all_of(pixels_, [](Pixel pixel) { return alphaOf(pixel) == kFull; });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory_resource>
 #include <vector>
 
 namespace engine {
@@ -16,6 +17,12 @@ struct PixelRect {
     auto operator<=>(const PixelRect&) const = default;
 };
 
+/// Memory for pixels that live long and may be let go of on another thread than the one that made them, such as a
+/// decoded picture's: each block of many pages is mapped on its own and goes back to the system whole when it is freed.
+/// From the heap, whose free blocks stay resident in the heap of the thread that took them, they would keep up to a
+/// worker's share of every picture decoded ahead long after it was let go of.
+std::pmr::memory_resource* mappedMemory();
+
 /// Pixels as 0xAARRGGBB, row by row from the top.
 class Bitmap {
 public:
@@ -26,7 +33,7 @@ public:
 
     Bitmap() = default;
     /// Transparent.
-    Bitmap(int width, int height);
+    Bitmap(int width, int height, std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -53,7 +60,7 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Pixel> pixels_;
+    std::pmr::vector<Pixel> pixels_;
 };
 
 }  // namespace engine

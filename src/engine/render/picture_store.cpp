@@ -28,8 +28,9 @@ namespace {
 
 constexpr std::int64_t kAheadBudget = PictureFile::kAheadBudget;
 constexpr unsigned kMostWorkers = 3;
-/// Allocations of this size or more, such as the pixels of a picture, are mapped apart and unmapped when freed.
-constexpr int kMappedAllocationBytes = 256 << 10;
+#if defined(__GLIBC__)
+constexpr int kHeaps = 1;
+#endif
 
 enum class State {
     /// Nobody has begun it, nor asked a worker to; or what was decoded was let go.
@@ -164,9 +165,9 @@ public:
     void startWorkers() {
         if (!workers_.empty()) return;
 #if defined(__GLIBC__)
-        // Left to itself, the C library raises this threshold each time a mapped allocation is freed, so that pixels
-        // come to be taken from the heap of the thread that decoded them, where what is let go of stays resident.
-        mallopt(M_MMAP_THRESHOLD, kMappedAllocationBytes);
+        // The C library would give each worker a heap of its own, where what a decode leaves free, such as the
+        // decoder's surface, stays resident for that worker alone. In one heap the engine's thread reuses it.
+        mallopt(M_ARENA_MAX, kHeaps);
 #endif
         // SDL_image notes which formats it has loaded each time it loads a picture, with no lock. Loading them here,
         // before there is any worker, leaves every later load finding them loaded, so that it writes nothing.
@@ -351,7 +352,7 @@ Bitmap bitmapOfSurface(SDL_Surface* owned) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     }
     if (!surface) return {};
-    Bitmap bitmap(surface->w, surface->h);
+    Bitmap bitmap(surface->w, surface->h, mappedMemory());
     SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
                       SDL_PIXELFORMAT_ARGB8888, bitmap.row(0), bitmap.bytesPerRow());
     bitmap.premultiply();
