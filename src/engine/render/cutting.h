@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+/// What a cut holds: a part of a picture at a size, flipped as it is drawn, and of that only a window.
+struct CutShape {
+    PixelRect part;
+    int width = 0;
+    int height = 0;
+    bool flipX = false;
+    bool flipY = false;
+    /// Taken from the cut as it is drawn, after flipping.
+    PixelRect window;
+};
+
+/// Pixels of another's, row by row with a stride between rows, such as a texture's.
+struct PixelRows {
+    Bitmap::Pixel* first = nullptr;
+    int pixelsPerRow = 0;
+
+    Bitmap::Pixel* row(int y) const { return first + static_cast<std::ptrdiff_t>(y) * pixelsPerRow; }
+};
+
+/// Writes the window of a premultiplied picture's cut into `rows`, ready to draw: resampled, flipped, and unless it
+/// is opaque unpremultiplied, with its transparent pixels bled into. A large cut is made in bands of rows, each on a
+/// thread of its own, which give the very pixels of the cut made whole. Says whether the cut is opaque.
+bool cutInto(const Bitmap& picture, const CutShape& shape, const PixelRows& rows);
+
+/// The same, made in this many bands whatever its size.
+bool cutInto(const Bitmap& picture, const CutShape& shape, const PixelRows& rows, int bands);
+
+}  // namespace engine
