@@ -1,6 +1,8 @@
 #include "engine/render/cutting.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <future>
 #include <thread>
 #include <vector>
@@ -15,6 +17,8 @@ constexpr int kMostBands = 4;
 /// The bleeding into a transparent pixel reads its neighbours, so each band is made with a row of each neighbouring
 /// band.
 constexpr int kBorrowedRows = 1;
+
+std::atomic<std::chrono::steady_clock::rep> ticksWaited{0};
 
 /// Makes the rows [first, end) of the window as they are drawn.
 bool cutBand(const Bitmap& picture, const CutShape& shape, const PixelRows& rows, int first, int end) {
@@ -53,8 +57,14 @@ bool cutInto(const Bitmap& picture, const CutShape& shape, const PixelRows& rows
                                     boundary(band), boundary(band + 1)));
     }
     bool opaque = cutBand(picture, shape, rows, 0, boundary(1));
+    const auto start = std::chrono::steady_clock::now();
     for (std::future<bool>& other : others) opaque = other.get() && opaque;
+    ticksWaited += (std::chrono::steady_clock::now() - start).count();
     return opaque;
+}
+
+double secondsWaitedForBands() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::duration{ticksWaited.load()}).count();
 }
 
 }  // namespace engine

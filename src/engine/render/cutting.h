@@ -31,4 +31,8 @@ bool cutInto(const Bitmap& picture, const CutShape& shape, const PixelRows& rows
 /// The same, made in this many bands whatever its size.
 bool cutInto(const Bitmap& picture, const CutShape& shape, const PixelRows& rows, int bands);
 
+/// How long the threads that cut have waited for the bands of other threads, in seconds, since the process began. It
+/// is not processor time, so whoever measures frames by that adds it.
+double secondsWaitedForBands();
+
 }  // namespace engine
