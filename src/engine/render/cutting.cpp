@@ -4,16 +4,15 @@
 #include <atomic>
 #include <chrono>
 #include <future>
-#include <thread>
 #include <vector>
 
 namespace engine {
 namespace {
 
 /// Fewer pixels than this in a band would cost more in starting its thread than they save.
-constexpr int kLeastPixelsPerBand = 32 * 1024;
-/// Others share the cores: the decoding ahead, and SDL's drawing of the frame once the cut is made.
-constexpr int kMostBands = 4;
+constexpr std::int64_t kLeastPixelsPerBand = 32 * 1024;
+/// Others share the cores: the decoding ahead, and SDL's drawing of the frame.
+constexpr std::int64_t kMostBands = 4;
 /// The bleeding into a transparent pixel reads its neighbours, so each band is made with a row of each neighbouring
 /// band.
 constexpr int kBorrowedRows = 1;
@@ -40,27 +39,28 @@ bool cutBand(const Bitmap& picture, const CutShape& shape, const PixelRows& rows
 
 }  // namespace
 
-bool cutInto(const Bitmap& picture, const CutShape& shape, const PixelRows& rows) {
-    const long long pixels = static_cast<long long>(shape.window.width) * shape.window.height;
-    const auto bands =
-        static_cast<int>(std::clamp(pixels / kLeastPixelsPerBand, 1LL, static_cast<long long>(kMostBands)));
-    return cutInto(picture, shape, rows, bands);
+int bandsFor(std::int64_t pixels) {
+    return static_cast<int>(std::clamp(pixels / kLeastPixelsPerBand, std::int64_t{1}, kMostBands));
+}
+
+void inBands(int rows, int bands, const std::function<void(int band, int first, int end)>& make) {
+    bands = std::clamp(bands, 1, std::max(rows, 1));
+    const auto boundary = [&](int band) { return static_cast<int>(std::int64_t{rows} * band / bands); };
+    std::vector<std::future<void>> others;
+    for (int band = 1; band < bands; ++band) {
+        others.push_back(std::async(std::launch::async, make, band, boundary(band), boundary(band + 1)));
+    }
+    make(0, 0, boundary(1));
+    const auto start = std::chrono::steady_clock::now();
+    for (std::future<void>& other : others) other.get();
+    ticksWaited += (std::chrono::steady_clock::now() - start).count();
 }
 
 bool cutInto(const Bitmap& picture, const CutShape& shape, const PixelRows& rows, int bands) {
-    const int height = shape.window.height;
-    bands = std::clamp(bands, 1, std::max(height, 1));
-    const auto boundary = [&](int band) { return static_cast<int>(static_cast<long long>(height) * band / bands); };
-    std::vector<std::future<bool>> others;
-    for (int band = 1; band < bands; ++band) {
-        others.push_back(std::async(std::launch::async, cutBand, std::cref(picture), std::cref(shape), std::cref(rows),
-                                    boundary(band), boundary(band + 1)));
-    }
-    bool opaque = cutBand(picture, shape, rows, 0, boundary(1));
-    const auto start = std::chrono::steady_clock::now();
-    for (std::future<bool>& other : others) opaque = other.get() && opaque;
-    ticksWaited += (std::chrono::steady_clock::now() - start).count();
-    return opaque;
+    std::vector<char> opaque(std::max(bands, 1), 1);
+    inBands(shape.window.height, bands,
+            [&](int band, int first, int end) { opaque[band] = cutBand(picture, shape, rows, first, end) ? 1 : 0; });
+    return std::ranges::all_of(opaque, [](char isOpaque) { return isOpaque != 0; });
 }
 
 double secondsWaitedForBands() {

@@ -208,6 +208,7 @@ const Renderer::Cut& Renderer::cutFor(Texture& texture, const CutKey& key) {
     // A cut without a source is new, or was made of an earlier texture at the same address.
     if (cut.source) return cut;
     const CutShape shape{key.part, key.width, key.height, key.flipX, key.flipY, key.window};
+    const int bands = bandsFor(std::int64_t{key.window.width} * key.window.height);
     cut.texture.reset(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, target_ ? kReadableAccess : SDL_TEXTUREACCESS_STATIC,
                           key.window.width, key.window.height),
@@ -217,14 +218,15 @@ const Renderer::Cut& Renderer::cutFor(Texture& texture, const CutKey& key) {
     int pitch = 0;
     if (target_ && SDL_LockTexture(cut.texture.get(), nullptr, &pixels, &pitch) == 0) {
         // The software renderer's texture is its own pixels, which are cut into as they lie, with nothing to upload.
-        cut.opaque = cutInto(texture.pixels(), shape,
-                             {static_cast<Bitmap::Pixel*>(pixels), pitch / static_cast<int>(sizeof(Bitmap::Pixel))});
+        cut.opaque =
+            cutInto(texture.pixels(), shape,
+                    {static_cast<Bitmap::Pixel*>(pixels), pitch / static_cast<int>(sizeof(Bitmap::Pixel))}, bands);
         SDL_UnlockTexture(cut.texture.get());
         cut.source = &texture;
         return cut;
     }
     Bitmap bitmap(key.window.width, key.window.height);
-    cut.opaque = cutInto(texture.pixels(), shape, {bitmap.row(0), bitmap.width()});
+    cut.opaque = cutInto(texture.pixels(), shape, {bitmap.row(0), bitmap.width()}, bands);
     SDL_UpdateTexture(cut.texture.get(), nullptr, bitmap.row(0), bitmap.bytesPerRow());
     cut.source = &texture;
     return cut;
@@ -267,17 +269,21 @@ void Renderer::blendIntoTarget(const SDL_Rect& area, Source source) {
     if (!SDL_IntersectRect(&area, &clip, &blended)) return;
     // Whatever SDL has been asked to draw lies below.
     SDL_RenderFlush(renderer_);
-    for (int y = blended.y; y < blended.y + blended.h; ++y) {
-        auto* const row = static_cast<Bitmap::Pixel*>(target_->pixels) + y * (target_->pitch / sizeof(Bitmap::Pixel));
-        for (int x = blended.x; x < blended.x + blended.w; ++x) {
-            const Blended in = source(x, y);
-            const Bitmap::Pixel pixel = row[x];
-            row[x] =
-                ((in.shares & kEvenBytes) + perLaneOf255(in.kept * (pixel & kEvenBytes))) |
-                ((in.shares >> kGreenShift & kByteMask) + perLaneOf255(in.kept * (pixel >> kGreenShift & kByteMask)))
-                    << kGreenShift;
+    // Each pixel is blended by itself, so bands of rows can be blended at once.
+    inBands(blended.h, bandsFor(std::int64_t{blended.w} * blended.h), [&](int, int first, int end) {
+        for (int y = blended.y + first; y < blended.y + end; ++y) {
+            auto* const row =
+                static_cast<Bitmap::Pixel*>(target_->pixels) + y * (target_->pitch / sizeof(Bitmap::Pixel));
+            for (int x = blended.x; x < blended.x + blended.w; ++x) {
+                const Blended in = source(x, y);
+                const Bitmap::Pixel pixel = row[x];
+                row[x] = ((in.shares & kEvenBytes) + perLaneOf255(in.kept * (pixel & kEvenBytes))) |
+                         ((in.shares >> kGreenShift & kByteMask) +
+                          perLaneOf255(in.kept * (pixel >> kGreenShift & kByteMask)))
+                             << kGreenShift;
+            }
         }
-    }
+    });
 }
 
 void Renderer::fillTarget(const SDL_Rect& area, Color4 color) {
