@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <system_error>
 #include <vector>
 
 namespace engine {
@@ -48,7 +49,12 @@ void inBands(int rows, int bands, const std::function<void(int band, int first, 
     const auto boundary = [&](int band) { return static_cast<int>(std::int64_t{rows} * band / bands); };
     std::vector<std::future<void>> others;
     for (int band = 1; band < bands; ++band) {
-        others.push_back(std::async(std::launch::async, make, band, boundary(band), boundary(band + 1)));
+        try {
+            others.push_back(std::async(std::launch::async, make, band, boundary(band), boundary(band + 1)));
+        } catch (const std::system_error&) {
+            // No thread to be had: the band is made here, as it would be in a smaller whole.
+            make(band, boundary(band), boundary(band + 1));
+        }
     }
     make(0, 0, boundary(1));
     const auto start = std::chrono::steady_clock::now();
