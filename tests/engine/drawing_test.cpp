@@ -7,6 +7,7 @@
 #include "engine/handle.h"
 #include "engine/missing.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/cutting.h"
 #include "engine/render/renderer.h"
 #include "engine/text/line_breaking.h"
 #include "engine/utf8.h"
@@ -157,6 +158,46 @@ TEST(Resampling, AWindowOfAPartAtAnySizeIsThatWindowOfTheWhole) {
                 for (int x = 0; x < window.width; ++x) {
                     ASSERT_EQ(shown.row(y)[x], whole.row(window.y + y)[window.x + x])
                         << width << "x" << height << " at " << window.x + x << ", " << window.y + y;
+                }
+            }
+        }
+    }
+}
+
+TEST(Cutting, ACutMadeInBandsOfRowsIsTheCutMadeWhole) {
+    // Opaque, transparent and in between, so that the bleeding into transparent pixels reaches across bands.
+    Bitmap source(37, 29);
+    std::uint32_t seed = 7;
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            seed = seed * 1664525 + 1013904223;
+            const std::uint32_t kind = seed >> 28 & 3;
+            source.row(y)[x] = kind == 0 ? seed & 0x00FFFFFF : kind == 1 ? seed | 0xFF000000 : seed;
+        }
+    }
+    source.premultiply();
+    const PixelRect part{3, 2, 30, 25};
+    const struct {
+        int width;
+        int height;
+    } sizes[] = {{30, 25}, {13, 9}, {45, 61}, {71, 19}};
+    for (const auto [width, height] : sizes) {
+        for (const PixelRect window :
+             {PixelRect{0, 0, width, height}, PixelRect{1, height / 3, width / 2, height / 2}}) {
+            for (const int flips : {0, 1, 2, 3}) {
+                const CutShape shape{part, width, height, (flips & 1) != 0, (flips & 2) != 0, window};
+                Bitmap whole(window.width, window.height);
+                const bool wholeIsOpaque = cutInto(source, shape, {whole.row(0), whole.width()}, 1);
+                for (const int bands : {2, 3, window.height}) {
+                    Bitmap banded(window.width, window.height);
+                    SCOPED_TRACE(testing::Message() << width << "x" << height << " window at " << window.y
+                                                    << ", flipped " << flips << ", in " << bands << " bands");
+                    EXPECT_EQ(cutInto(source, shape, {banded.row(0), banded.width()}, bands), wholeIsOpaque);
+                    for (int y = 0; y < window.height; ++y) {
+                        ASSERT_THAT(std::vector(banded.row(y), banded.row(y) + window.width),
+                                    testing::ElementsAreArray(whole.row(y), window.width))
+                            << "row " << y;
+                    }
                 }
             }
         }

@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/render/cutting.h"
 #include "engine/render/picture_store.h"
 #include "game/model/game_context.h"
 #include "support/machine/machine_player.h"
@@ -127,9 +128,10 @@ int pictureScale() {
     return scale && std::atoi(scale) > 0 ? std::atoi(scale) : 1;
 }
 
-/// This thread's processor time, and the time that it waited for pictures that a worker was decoding.
+/// This thread's processor time, and the time that it waited for pictures that a worker was decoding and for the
+/// bands of a cut that other threads made.
 double busySeconds() {
-    return processorSeconds() + engine::PictureFile::secondsWaited();
+    return processorSeconds() + engine::PictureFile::secondsWaited() + engine::secondsWaitedForBands();
 }
 
 Travel travel() {
@@ -175,8 +177,8 @@ const Travel& journeyOnce() {
 }
 
 /// The time is the leg's worst frame, its work and its drawing, in the processor time of the game's thread with the
-/// stand-in servers' share, and with any time that the thread waited for a worker's pictures. The drawing includes
-/// making the pictures that are new.
+/// stand-in servers' share, and with any time that the thread waited for a worker's pictures or for the bands of a
+/// cut. The drawing includes making the pictures that are new.
 void WorstFrame(benchmark::State& state, std::size_t leg) {
     const Travel& travelled = journeyOnce();
     if (leg >= travelled.legs.size()) return state.SkipWithError("the journey did not get this far");

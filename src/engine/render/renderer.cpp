@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/director.h"
+#include "engine/render/cutting.h"
 #include "engine/render/picture_store.h"
 
 namespace engine {
@@ -206,21 +207,28 @@ const Renderer::Cut& Renderer::cutFor(Texture& texture, const CutKey& key) {
     cut.lastFrame = frame_;
     // A cut without a source is new, or was made of an earlier texture at the same address.
     if (cut.source) return cut;
-    // The window is taken from the cut as it is drawn, after flipping.
-    const PixelRect window{key.flipX ? key.width - key.window.x - key.window.width : key.window.x,
-                           key.flipY ? key.height - key.window.y - key.window.height : key.window.y, key.window.width,
-                           key.window.height};
-    Bitmap bitmap = texture.pixels().resampled(key.part, key.width, key.height, window);
-    bitmap.flip(key.flipX, key.flipY);
-    cut.source = &texture;
-    cut.opaque = bitmap.isOpaque();
-    if (!cut.opaque) bitmap.unpremultiply();
+    const CutShape shape{key.part, key.width, key.height, key.flipX, key.flipY, key.window};
+    const int bands = bandsFor(std::int64_t{key.window.width} * key.window.height);
     cut.texture.reset(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, target_ ? kReadableAccess : SDL_TEXTUREACCESS_STATIC,
-                          bitmap.width(), bitmap.height()),
+                          key.window.width, key.window.height),
         SDL_DestroyTexture);
     SDL_SetTextureScaleMode(cut.texture.get(), SDL_ScaleModeLinear);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (target_ && SDL_LockTexture(cut.texture.get(), nullptr, &pixels, &pitch) == 0) {
+        // The software renderer's texture is its own pixels, which are cut into as they lie, with nothing to upload.
+        cut.opaque =
+            cutInto(texture.pixels(), shape,
+                    {static_cast<Bitmap::Pixel*>(pixels), pitch / static_cast<int>(sizeof(Bitmap::Pixel))}, bands);
+        SDL_UnlockTexture(cut.texture.get());
+        cut.source = &texture;
+        return cut;
+    }
+    Bitmap bitmap(key.window.width, key.window.height);
+    cut.opaque = cutInto(texture.pixels(), shape, {bitmap.row(0), bitmap.width()}, bands);
     SDL_UpdateTexture(cut.texture.get(), nullptr, bitmap.row(0), bitmap.bytesPerRow());
+    cut.source = &texture;
     return cut;
 }
 
@@ -261,17 +269,21 @@ void Renderer::blendIntoTarget(const SDL_Rect& area, Source source) {
     if (!SDL_IntersectRect(&area, &clip, &blended)) return;
     // Whatever SDL has been asked to draw lies below.
     SDL_RenderFlush(renderer_);
-    for (int y = blended.y; y < blended.y + blended.h; ++y) {
-        auto* const row = static_cast<Bitmap::Pixel*>(target_->pixels) + y * (target_->pitch / sizeof(Bitmap::Pixel));
-        for (int x = blended.x; x < blended.x + blended.w; ++x) {
-            const Blended in = source(x, y);
-            const Bitmap::Pixel pixel = row[x];
-            row[x] =
-                ((in.shares & kEvenBytes) + perLaneOf255(in.kept * (pixel & kEvenBytes))) |
-                ((in.shares >> kGreenShift & kByteMask) + perLaneOf255(in.kept * (pixel >> kGreenShift & kByteMask)))
-                    << kGreenShift;
+    // Each pixel is blended by itself, so bands of rows can be blended at once.
+    inBands(blended.h, bandsFor(std::int64_t{blended.w} * blended.h), [&](int, int first, int end) {
+        for (int y = blended.y + first; y < blended.y + end; ++y) {
+            auto* const row =
+                static_cast<Bitmap::Pixel*>(target_->pixels) + y * (target_->pitch / sizeof(Bitmap::Pixel));
+            for (int x = blended.x; x < blended.x + blended.w; ++x) {
+                const Blended in = source(x, y);
+                const Bitmap::Pixel pixel = row[x];
+                row[x] = ((in.shares & kEvenBytes) + perLaneOf255(in.kept * (pixel & kEvenBytes))) |
+                         ((in.shares >> kGreenShift & kByteMask) +
+                          perLaneOf255(in.kept * (pixel >> kGreenShift & kByteMask)))
+                             << kGreenShift;
+            }
         }
-    }
+    });
 }
 
 void Renderer::fillTarget(const SDL_Rect& area, Color4 color) {
