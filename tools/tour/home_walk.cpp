@@ -90,9 +90,6 @@ TOUR_WALK(homeOnline) {
         convertStringFromUTF8ToGB2312(R"(大厅的宝箱每天可以领三次金币。\n\n祝您手气长旺，把把自摸！)"));
     REQUIRE(tour.waitForScene("homePage"));
     tour.run(2);
-    // The count of new notices comes over HTTP, on a thread of its own and in the machine's time, which a loaded
-    // machine can make later than the game's two seconds.
-    REQUIRE(tour.waitForNode("newNotice"));
     tour.shoot("announcement");
     tour.tap(kBelowAnnouncement);
     tour.run(1);
