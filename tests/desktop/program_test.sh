@@ -11,6 +11,8 @@ unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER DESTDIR
 mv "$folder/first prefix" "$folder/moved prefix"
 mahjong="$folder/moved prefix/games/mahjong"
 assets="$folder/moved prefix/share/mahjong"
+# An install keeps its own typeface, with its licence; only the Debian package takes the system's instead.
+[[ -f $assets/resource/fonts/game.ttf && ! -L $assets/resource/fonts/game.ttf ]]
 grep -qi "open font license" "$assets/resource/fonts/LICENCE.txt"
 
 # A desktop finds the game in its menu, under both of its names, with its icon at every size.

@@ -19,7 +19,8 @@ constexpr int kBadUsage = 2;
 constexpr char kHelp[] = R"(Usage: mahjong [OPTION]...
 Two-player Chinese mahjong. The mouse plays; Esc goes back.
 
-  --data-dir DIR   keep the saved game in DIR (default: ~/.local/share/mahjong)
+  --data-dir DIR   keep the saved game in DIR (default: $XDG_DATA_HOME/mahjong,
+                   or ~/.local/share/mahjong where XDG_DATA_HOME is not set)
   --settings FILE  read server addresses, channel names and keys from a JSON file;
                    without one the game is played offline
   --help           show this help
