@@ -6,6 +6,7 @@
 #include <string>
 
 #include "desktop/settings_file.h"
+#include "engine/host/browser.h"
 #include "shell/shell.h"
 
 namespace desktop {
@@ -16,8 +17,9 @@ class ShellViews;
 /// events, carriers) is simply no method of it.
 class DesktopShell : public shell::IShell {
 public:
-    /// `openInBrowser` gets only http and https addresses, only on the player's click, and answers whether it worked.
-    DesktopShell(Settings settings, std::function<bool(const std::string& address)> openInBrowser);
+    /// `openInBrowser` gets only http and https addresses, only on the player's click, and answers how to learn whether
+    /// it worked.
+    DesktopShell(Settings settings, std::function<engine::HandoverCheck(const std::string& address)> openInBrowser);
     DesktopShell(const DesktopShell&) = delete;
     ~DesktopShell() override;
 

@@ -1,5 +1,6 @@
 #include "engine/menu.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace engine {
@@ -26,6 +27,13 @@ void MenuItem::setSelected(bool selected) {
 void MenuItem::activate() {
     // A copy, because the handler may replace itself.
     if (enabled_ && handler_) Handler{handler_}(*this);
+}
+
+bool MenuItem::isUnder(Point worldPoint) const {
+    return containsWorldPoint(worldPoint) || std::ranges::any_of(touchAreas_, [&](const Weak<Node>& area) {
+               const Ref<Node> node = area.lock();
+               return node && node->isVisibleInTree() && node->containsWorldPoint(worldPoint);
+           });
 }
 
 void MenuItem::setOpacity(std::uint8_t opacity) {
@@ -73,7 +81,7 @@ MenuItem* Menu::itemAt(Point worldPoint) const {
     if (!isVisibleInTree()) return nullptr;
     for (const Ref<Node>& child : children() | std::views::reverse) {
         auto* item = dynamic_cast<MenuItem*>(child.get());
-        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(worldPoint)) return item;
+        if (item && item->isVisible() && item->isEnabled() && item->isUnder(worldPoint)) return item;
     }
     return nullptr;
 }

@@ -35,6 +35,11 @@ public:
     /// What a touch that ends on the item does: calls the handler, if the item is enabled.
     virtual void activate();
 
+    /// Another node that a touch may land on to press the item, as on a switch's track beside its knob.
+    void addTouchArea(Node* area) { touchAreas_.emplace_back(area); }
+    /// Whether a point of the window lies on the item or on a visible one of its touch areas.
+    bool isUnder(Point worldPoint) const;
+
     // Both are passed on to the images.
     void setOpacity(std::uint8_t opacity) override;
     void setColor(Color color) override;
@@ -48,6 +53,7 @@ private:
     Ref<Node> selected_;
     Ref<Node> disabled_;
     Handler handler_;
+    std::vector<Weak<Node>> touchAreas_;
     bool enabled_ = true;
     bool held_ = false;
 };

@@ -13,10 +13,13 @@
 #include "framework/bridge/shell_views.h"
 #include "framework/widgets/row_list.h"
 #include "kit/common/device.h"
+#include "kit/text/string_buffer.h"
 #include "platform/xyran_doc.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
 #include "support/game/game.h"
+#include "support/harness/opener_path.h"
+#include "support/harness/subprocess.h"
 #include "support/standins/platform_server.h"
 
 namespace desktop {
@@ -177,6 +180,33 @@ TEST_F(DesktopShellTest, AnAddressIsOpenedOnlyOnAClickAndOnlyIfItIsHttp) {
 
     game.show(engine::make<Screen>(log));
     EXPECT_FALSE(game.find("webPanel")) << "it goes with its scene";
+}
+
+TEST_F(DesktopShellTest, ThePlayerIsToldWhenNoBrowserCouldBeOpened) {
+    const struct {
+        const char* opener;  // how the desktop's opener ends; there is none when null
+        bool told;
+    } cases[] = {{nullptr, true}, {"exit 3", true}, {"exit 0", false}};
+    support::OpenerPath path;
+    game.useDesktopBrowser();
+    launch();
+    const std::string address = "https://example.org/notices?type=1&gameId=23081";
+    const std::string noBrowser = xyr::localized("shell_noBrowser");
+    for (const auto& [opener, told] : cases) {
+        SCOPED_TRACE(opener ? opener : "no opener");
+        path.setOpener(opener);
+        initWebViewParam(400, 200, 200, 100, address, true, "notices");
+        ASSERT_TRUE(game.tap("shellOpenInBrowser"));
+        if (opener) {
+            // It may have ended and been reaped by the frame after the click already.
+            ASSERT_TRUE(support::waitForTheChildToEnd());
+            game.step();
+            EXPECT_FALSE(support::hasChildren()) << "the opener is reaped";
+            EXPECT_EQ(path.address(), address);
+        }
+        EXPECT_EQ(game.waitForText(noBrowser, 0.3f), told);
+        ASSERT_TRUE(game.runUntil([&] { return !game.showsText(noBrowser); }));
+    }
 }
 
 TEST_F(DesktopShellTest, APanelThatASceneShowsAsItEntersStays) {

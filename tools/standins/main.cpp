@@ -63,7 +63,9 @@ int main(int argc, char** argv) {
     if (!desktop::writeSettingsFile(path, servers.settings())) return fail("cannot write " + path, EXIT_FAILURE);
 
     // The servers convert their texts and check passwords through the shell, as the client does.
-    const desktop::DesktopShell shell(servers.settings(), [](const std::string&) { return false; });
+    const desktop::DesktopShell shell(servers.settings(), [](const std::string&) {
+        return engine::HandoverCheck([] { return engine::Handover::Failed; });
+    });
     serveUntilStopped();
     return EXIT_SUCCESS;
 }

@@ -8,6 +8,7 @@
 #include "desktop/desktop_shell.h"
 #include "engine/audio.h"
 #include "engine/files.h"
+#include "engine/host/browser.h"
 #include "engine/host/window.h"
 #include "engine/user_defaults.h"
 #include "kit/text/string_buffer.h"
@@ -62,7 +63,8 @@ int play(desktop::Settings settings, const std::string& dataFolder) {
     engine::userDefaults().open(engine::files::writableFolder());
     engine::audio::open();
 
-    const desktop::DesktopShell shell(std::move(settings), engine::openInBrowser);
+    const desktop::DesktopShell shell(std::move(settings),
+                                      [](const std::string& address) { return engine::openInBrowser(address); });
     const bool started = startRenderer();
     if (started) window->run();
     engine::director().shutDown();

@@ -16,7 +16,10 @@ ShellViews::ShellViews(Browser browser)
       indicator_(make<WaitingIndicator>()) {
     setMessageBoxPresenter(
         [this](const std::string& text, const std::string& title) { showPlainMessage(text, title); });
-    watch_.everyFrame([this](float) { hideWebPanelsOfFormerScene(); });
+    watch_.everyFrame([this](float) {
+        hideWebPanelsOfFormerScene();
+        followHandovers();
+    });
 }
 
 ShellViews::~ShellViews() {
@@ -110,7 +113,17 @@ void ShellViews::closeWebPanel(const std::string& name) {
 }
 
 void ShellViews::openInBrowser(const std::string& address) {
-    if (!browser_(address)) indicator_->showOutcome(WaitingIndicator::Outcome::Error, localized("shell_noBrowser"));
+    handovers_.push_back(browser_(address));
+    followHandovers();
+}
+
+void ShellViews::followHandovers() {
+    std::erase_if(handovers_, [this](const engine::HandoverCheck& check) {
+        const engine::Handover handover = check();
+        if (handover == engine::Handover::Failed)
+            indicator_->showOutcome(WaitingIndicator::Outcome::Error, localized("shell_noBrowser"));
+        return handover != engine::Handover::Pending;
+    });
 }
 
 void ShellViews::hideWebPanelsOfFormerScene() {

@@ -3,16 +3,18 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "desktop/views/account_forms.h"
 #include "desktop/views/message_box.h"
 #include "desktop/views/waiting_indicator.h"
 #include "desktop/views/web_panel.h"
+#include "engine/host/browser.h"
 
 namespace desktop {
 
-/// Hands an http or https address to a browser, and answers whether that worked.
-using Browser = std::function<bool(const std::string& address)>;
+/// Hands an http or https address to a browser, and answers how to learn whether that worked.
+using Browser = std::function<engine::HandoverCheck(const std::string& address)>;
 
 /// Everything that the desktop shell has on the screen.
 class ShellViews {
@@ -48,6 +50,7 @@ private:
     void forgetRegistrationSoon();
     void openInBrowser(const std::string& address);
     void hideWebPanelsOfFormerScene();
+    void followHandovers();
 
     Browser browser_;
     engine::Ref<engine::Sheet> sheet_;
@@ -58,6 +61,7 @@ private:
     engine::Ref<Form> submittedRegistration_;
     engine::Timer forgetRegistration_;
     std::map<std::string, engine::Ref<WebPanel>> webPanels_;
+    std::vector<engine::HandoverCheck> handovers_;
     engine::Weak<engine::Node> scene_;
     engine::Timer watch_;
 };

@@ -190,8 +190,4 @@ void Window::followTextEntry() {
     SDL_StartTextInput();
 }
 
-bool openInBrowser(const std::string& address) {
-    return SDL_OpenURL(address.c_str()) == 0;
-}
-
 }  // namespace engine

@@ -30,7 +30,4 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
-/// Hands an address to the desktop's browser. False when that fails.
-bool openInBrowser(const std::string& address);
-
 }  // namespace engine

@@ -58,6 +58,13 @@ bool GameSetDialog::initWithConfiguration(const Quillmere::ConfigTree& configura
     switchLabels_ = nodesNamed(*this, {"soundLabelOpen", "soundLabelClose"});
     onKnob_ = Placed(buttonOfTag(kOnKnob));
     offKnob_ = Placed(buttonOfTag(kOffKnob));
+    // The switch is one control: a click on its track or on either label turns it, as one on the knob does.
+    const std::vector<engine::Node*> switchParts =
+        nodesNamed(*this, {"soundLabelBg", "soundLabelOpen", "soundLabelClose"});
+    for (const char* tag : {kOnKnob, kOffKnob}) {
+        if (Quillmere::ButtonItemSprite* knob = buttonOfTag(tag))
+            for (engine::Node* part : switchParts) knob->addTouchArea(part);
+    }
 
     const std::string aboutPage = engine::files::fullPath(constants().text("aboutWebViewUrl", "help_about.html"));
     aboutView_ = HostedWebView(*this, kAboutView);

@@ -171,6 +171,23 @@ TEST_F(Settings, TheSwitchSilencesTheGameAndIsHeardWhenItComesBack) {
     EXPECT_EQ(engine::userDefaults().getInt(profileKey::kSoundSwitch, -1), 0);
 }
 
+TEST_F(Settings, TheWholeSwitchTurnsNotOnlyItsKnob) {
+    ASSERT_TRUE(game.launchToHomePage() && game.tap("gameSet"));
+    // In this order none of them lies under the knob.
+    for (const char* part : {"soundLabelOpen", "soundLabelClose", "soundLabelBg"}) {
+        SCOPED_TRACE(part);
+        const bool wasOn = soundIsOn();
+        const char* knob = wasOn ? "soundSwitchOn" : "soundSwitchOff";
+        game.run(0.5f);
+        const engine::Point point = game.find(part)->worldBoundingBox().center();
+        ASSERT_FALSE(game.button(knob)->containsWorldPoint(point));
+        game.tap(point);
+        EXPECT_NE(soundIsOn(), wasOn);
+        EXPECT_EQ(engine::userDefaults().getInt(profileKey::kSoundSwitch, -1), wasOn ? 1 : 0);
+        EXPECT_FALSE(game.button(knob));
+    }
+}
+
 TEST_F(Settings, TheAboutPageNeverOutlivesTheDialog) {
     ASSERT_TRUE(game.launchToHomePage() && game.tap("gameSet") && game.tap("aboutUs") && game.waitForText("玩法"));
     EXPECT_FALSE(game.button("aboutUs"));

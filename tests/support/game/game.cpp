@@ -19,8 +19,9 @@ void Game::createPlayer(const std::string& name, int sex) {
 
 bool Game::launch(desktop::Settings settings) {
     shell_ = std::make_unique<desktop::DesktopShell>(std::move(settings), [this](const std::string& address) {
+        if (desktopBrowser_) return engine::openInBrowser(address);
         openedAddresses_.push_back(address);
-        return true;
+        return engine::HandoverCheck([] { return engine::Handover::Done; });
     });
     const bool started = startRenderer();
     step();

@@ -47,9 +47,12 @@ public:
 
     /// What the shell would have opened in a browser.
     const std::vector<std::string>& openedAddresses() const { return openedAddresses_; }
+    /// Before `launch`: the shell hands pages to the desktop's opener, as the program does, and notes none.
+    void useDesktopBrowser() { desktopBrowser_ = true; }
 
 private:
     std::vector<std::string> openedAddresses_;
+    bool desktopBrowser_ = false;
     std::unique_ptr<desktop::DesktopShell> shell_;
 };
 

@@ -28,8 +28,11 @@ int framesIn(float seconds) {
 
 void collectVisible(Node* node, std::vector<Node*>& nodes) {
     if (!node || !node->isVisible()) return;
+    // Children behind their parent are drawn before it.
+    auto child = node->children().begin();
+    for (; child != node->children().end() && (*child)->zOrder() < 0; ++child) collectVisible(*child, nodes);
     nodes.push_back(node);
-    for (const Ref<Node>& child : node->children()) collectVisible(child, nodes);
+    for (; child != node->children().end(); ++child) collectVisible(*child, nodes);
 }
 
 bool canBeSeen(const Node& node) {

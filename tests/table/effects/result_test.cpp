@@ -237,5 +237,21 @@ TEST_F(Result, ANewLevelIsAnnounced) {
     }
 }
 
+TEST_F(Result, TheLevelUpFlashIsDrawnOverItsText) {
+    endRoundWithWin(me, {kHalfFlush}, 600);
+    open();
+    me->level = 3;
+    play(NotificationType_LevelChange);
+    game.run(0.5f);
+    const std::vector<engine::Node*> drawn = game.visibleNodes();
+    const auto flash = std::ranges::find_if(drawn, [](const engine::Node* node) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+        return sprite && sprite->frameName().starts_with("gamePlay/actionEffect/flash");
+    });
+    const auto text = std::ranges::find(drawn, game.find("changeLevel"));
+    ASSERT_TRUE(flash != drawn.end() && text != drawn.end());
+    EXPECT_GT(flash - drawn.begin(), text - drawn.begin()) << "the flash is drawn behind its text";
+}
+
 }  // namespace
 }  // namespace Mahjong
