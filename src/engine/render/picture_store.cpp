@@ -134,6 +134,10 @@ public:
 
     bool hasWorkers() const { return !workers_.empty(); }
     int decodeCount() const { return decodeCount_; }
+    int filesDecoded() {
+        const std::scoped_lock lock(mutex_);
+        return static_cast<int>(decodesOf_.size());
+    }
     double waited() {
         const std::scoped_lock lock(mutex_);
         return waited_;
@@ -316,7 +320,10 @@ private:
         entry.pixels = std::move(pixels);
         entry.state = decoded ? State::Done : State::Untouched;
         // Counted once the pixels are there, so that whoever sees the count go up finds them.
-        if (decoded) ++decodeCount_;
+        if (decoded) {
+            ++decodeCount_;
+            ++decodesOf_[entry.path];
+        }
         done_.notify_all();
     }
 
@@ -341,6 +348,7 @@ private:
     std::deque<EntryRef> foreseen_;
     bool stopping_ = false;
     double waited_ = 0;
+    std::map<std::string, int> decodesOf_;
 };
 
 }  // namespace
@@ -391,6 +399,10 @@ bool PictureFile::isDecodingAhead() {
 
 int PictureFile::decodeCount() {
     return Store::store().decodeCount();
+}
+
+int PictureFile::filesDecoded() {
+    return Store::store().filesDecoded();
 }
 
 double PictureFile::secondsWaited() {
