@@ -1,5 +1,8 @@
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <future>
+#include <memory>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -45,6 +48,11 @@ struct DecodingAhead : testing::Test {
         stage->removeFromParent();
         decodedAtStart = PictureFile::decodeCount();
     }
+    /// Lets go of a worker that a failed test left held, before what is decoded ahead is let go of.
+    ~DecodingAhead() override {
+        letHeldAllocationsFail();
+        PictureFile::setSeamForTests(nullptr);
+    }
 
     static std::string frameList(const std::vector<std::pair<std::string, std::string>>& frames) {
         std::string list = "<plist><dict><key>frames</key><dict>";
@@ -71,14 +79,17 @@ struct DecodingAhead : testing::Test {
         return harness.picture().colorAt(kMiddle);
     }
 
-    /// The workers run in real time, whatever the harness's clock says.
-    static bool decodesReach(int count) {
+    /// Whether it holds within ten seconds. The workers run in real time, whatever the harness's clock says.
+    static bool eventually(const std::function<bool()>& holds) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (PictureFile::decodeCount() < count) {
+        while (!holds()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
+    }
+    static bool decodesReach(int count) {
+        return eventually([count] { return PictureFile::decodeCount() >= count; });
     }
 
     /// Red pictures "many.png", "many.02.png" and on, and the sheet "many" that has each for a page, "many/01" and on.
@@ -213,16 +224,37 @@ TEST_F(DecodingAhead, WhatIsNeededSoonerTakesTheRoomOfWhatIsNeededLater) {
     EXPECT_EQ(PictureFile::aheadBytes(), kPicturesInBudget * kPictureBytes);
 }
 
+TEST_F(DecodingAhead, ADrawThatWaitsForAWorkerWhoseDecodeFailsDecodesThePictureItself) {
+    // A worker is held in its decode, which runs out of memory once the draw waits for it.
+    const std::string path = folder.path() + "red.png";
+    holdAllocationsThenFail(kPictureBytes, 1);
+    PictureFile::decodeAhead({{path, kPictureBytes}});
+    ASSERT_TRUE(allocationsAreHeld(1));
+    PictureFile::setSeamForTests([](PictureFile::Seam seam) {
+        if (seam == PictureFile::Seam::BeforeWaiting) letHeldAllocationsFail();
+    });
+
+    // Drawn on a thread of its own, the engine's while it draws, so that a draw that waits for ever fails the test
+    // and does not hang it.
+    const auto red = std::make_shared<PictureFile>(path, kPictureBytes);
+    const auto drawn = std::make_shared<std::promise<bool>>();
+    std::future<bool> wasDrawn = drawn->get_future();
+    std::thread drawing([red, drawn] { drawn->set_value(red->pixels() != nullptr); });
+    const bool ended = wasDrawn.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    ended ? drawing.join() : drawing.detach();
+    PictureFile::setSeamForTests(nullptr);
+    ASSERT_TRUE(ended) << "the draw still waits for the worker";
+    EXPECT_TRUE(wasDrawn.get());
+    EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + 1);
+    EXPECT_THAT(missingResources(), ElementsAre());
+}
+
 TEST_F(DecodingAhead, ADecodeThatRunsOutOfMemoryIsTriedAgainWhenItIsDrawn) {
     const Ref<Sheet> red = load("red");
     // On a worker: the engine's thread decodes it when it draws it.
     failAllocations(kPictureBytes, 1);
     decodeSheetsAhead({sheet("red")});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (allocationsLeftToFail() > 0 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_EQ(allocationsLeftToFail(), 0);
+    ASSERT_TRUE(eventually([] { return allocationsLeftToFail() == 0; }));
     EXPECT_EQ(drawn("red/all"), kRed);
     EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + 1);
     EXPECT_THAT(missingResources(), ElementsAre());

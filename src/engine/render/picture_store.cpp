@@ -153,6 +153,8 @@ public:
         return aheadBytesLocked();
     }
 
+    void setSeam(std::function<void(PictureFile::Seam)> hook) { seam_ = std::move(hook); }
+
     void letGoOfUndrawn() {
         // Once nothing is queued, no worker begins a decode; those under way are let go of when they are done.
         letGoOfUndrawnThatAreNotDecoding();
@@ -198,7 +200,9 @@ private:
     std::shared_ptr<const Bitmap> make(Entry& entry) {
         std::unique_lock lock(mutex_);
         if (entry.state == State::Decoding) {
+            atSeam(PictureFile::Seam::BeforeWaiting);
             const auto start = std::chrono::steady_clock::now();
+            // Not until it is done: a worker whose decode fails leaves it untouched, and it is decoded here.
             done_.wait(lock, [&] { return entry.state != State::Decoding; });
             waited_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
@@ -220,11 +224,16 @@ private:
             if (!onItsWay) bytes = entry->bytes;
         }
         if (!makeRoom(bytes, need)) return false;
+        atSeam(PictureFile::Seam::BeforeQueueing);
         const std::scoped_lock lock(mutex_);
         entry->state = State::Queued;
         queue.push_back(entry);
         ready_.notify_one();
         return true;
+    }
+
+    void atSeam(PictureFile::Seam seam) const {
+        if (seam_) seam_(seam);
     }
 
     /// Whether its pixels are decoded or on their way. Under the lock.
@@ -349,6 +358,7 @@ private:
     bool stopping_ = false;
     double waited_ = 0;
     std::map<std::string, int> decodesOf_;
+    std::function<void(PictureFile::Seam)> seam_;
 };
 
 }  // namespace
@@ -419,6 +429,10 @@ std::int64_t PictureFile::aheadBytes() {
 
 void PictureFile::letGoOfUndrawn() {
     Store::store().letGoOfUndrawn();
+}
+
+void PictureFile::setSeamForTests(std::function<void(Seam)> hook) {
+    Store::store().setSeam(std::move(hook));
 }
 
 }  // namespace engine
