@@ -26,6 +26,7 @@ constexpr Point kMiddle{400, 240};
 constexpr std::int64_t kPictureBytes = 800 * 480 * 4;
 /// How many such pictures the budget holds.
 constexpr int kPicturesInBudget = PictureFile::kAheadBudget / kPictureBytes;
+constexpr std::int64_t kLargeBytes = 4 * kPictureBytes;
 
 /// Begins with nothing decoded ahead, and leaves nothing.
 struct NothingAhead {
@@ -90,6 +91,15 @@ struct DecodingAhead : testing::Test {
     }
     static bool decodesReach(int count) {
         return eventually([count] { return PictureFile::decodeCount() >= count; });
+    }
+
+    /// A red picture at two pixels to a point, which takes `kLargeBytes`.
+    std::string writeLargePicture() {
+        harness.show(stage);
+        const std::string path = folder.path() + "large.png";
+        EXPECT_TRUE(harness.savePng(path, 2));
+        stage->removeFromParent();
+        return path;
     }
 
     /// Red pictures "many.png", "many.02.png" and on, and the sheet "many" that has each for a page, "many/01" and on.
@@ -222,6 +232,30 @@ TEST_F(DecodingAhead, WhatIsNeededSoonerTakesTheRoomOfWhatIsNeededLater) {
     expected.insert(expected.end(), foreseenLater.begin(), foreseenLater.end());
     EXPECT_EQ(decoded, expected);
     EXPECT_EQ(PictureFile::aheadBytes(), kPicturesInBudget * kPictureBytes);
+}
+
+TEST_F(DecodingAhead, AForeseenPictureThatIsHurriedAsAWorkerBeginsItIsDecodedOnce) {
+    // More pictures than there are workers, which hold every worker while the large picture waits behind them.
+    constexpr int kHolding = 8;
+    std::vector<PictureFile::Foreseen> files;
+    for (const std::string& path : writeRedPictures(kHolding)) files.push_back({path, kPictureBytes});
+    const std::string largePath = writeLargePicture();
+    files.push_back({largePath, kLargeBytes});
+    const PictureFile large(largePath, kLargeBytes);
+    holdAllocationsThenFail(kPictureBytes, kHolding);
+    PictureFile::decodeAhead(files);
+
+    // As it is hurried, the workers go on, and one of them decodes it before it is handed to them again.
+    PictureFile::setSeamForTests([this](PictureFile::Seam seam) {
+        if (seam != PictureFile::Seam::BeforeQueueing) return;
+        letHeldAllocationsFail();
+        EXPECT_TRUE(decodesReach(decodedAtStart + 1));
+    });
+    large.decodeSoon();
+    PictureFile::setSeamForTests(nullptr);
+    EXPECT_TRUE(large.pixels());
+    EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + 1);
+    EXPECT_THAT(missingResources(), ElementsAre());
 }
 
 TEST_F(DecodingAhead, ADrawThatWaitsForAWorkerWhoseDecodeFailsDecodesThePictureItself) {

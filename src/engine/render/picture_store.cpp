@@ -216,16 +216,21 @@ private:
     bool ask(const EntryRef& entry, Need need, std::deque<EntryRef>& queue) {
         entry->need = need;
         std::int64_t bytes = 0;
+        State seen = State::Untouched;
         {
             const std::scoped_lock lock(mutex_);
+            seen = entry->state;
             const bool onItsWay = isPresent(*entry);
             // One that is queued for foresight moves to the front when it is about to be drawn.
-            if (onItsWay && !(entry->state == State::Queued && &queue == &wanted_)) return true;
+            if (onItsWay && !(seen == State::Queued && &queue == &wanted_)) return true;
             if (!onItsWay) bytes = entry->bytes;
         }
         if (!makeRoom(bytes, need)) return false;
         atSeam(PictureFile::Seam::BeforeQueueing);
         const std::scoped_lock lock(mutex_);
+        // A worker may have begun the queued one meanwhile, or done it. Queued again, it would be decoded twice, and a
+        // draw that waits for the first decode would stop waiting.
+        if (entry->state != seen) return true;
         entry->state = State::Queued;
         queue.push_back(entry);
         ready_.notify_one();
