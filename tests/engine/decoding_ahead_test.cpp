@@ -4,6 +4,7 @@
 #include <future>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -91,6 +92,11 @@ struct DecodingAhead : testing::Test {
     }
     static bool decodesReach(int count) {
         return eventually([count] { return PictureFile::decodeCount() >= count; });
+    }
+    static bool allDecoded(const std::vector<std::string>& paths) {
+        std::vector<Ref<Texture>> textures;
+        for (const std::string& path : paths) textures.push_back(loadTexture(path));
+        return eventually([&] { return std::ranges::all_of(textures, &Texture::hasPixelsAtHand); });
     }
 
     /// A red picture at two pixels to a point, which takes `kLargeBytes`.
@@ -232,6 +238,62 @@ TEST_F(DecodingAhead, WhatIsNeededSoonerTakesTheRoomOfWhatIsNeededLater) {
     expected.insert(expected.end(), foreseenLater.begin(), foreseenLater.end());
     EXPECT_EQ(decoded, expected);
     EXPECT_EQ(PictureFile::aheadBytes(), kPicturesInBudget * kPictureBytes);
+}
+
+TEST_F(DecodingAhead, AForesightMakesRoomWithoutLettingGoOfItsOwnLaterFiles) {
+    constexpr int kNew = 5;
+    const std::vector<std::string> paths = writeRedPictures(kPicturesInBudget + kNew);
+    const std::vector<std::string> first(paths.begin(), paths.begin() + kPicturesInBudget);
+    decodeAhead(first);
+    ASSERT_TRUE(decodesReach(decodedAtStart + kPicturesInBudget));
+
+    // New files, then the last of the first foresight, which were its least needed: the new ones take the room of
+    // those before them.
+    std::vector<std::string> second(paths.end() - kNew, paths.end());
+    second.insert(second.end(), first.end() - kNew, first.end());
+    decodeAhead(second);
+    ASSERT_TRUE(allDecoded(second));
+    EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + kPicturesInBudget + kNew);
+
+    std::vector<std::string> decoded;
+    for (const std::string& path : paths) {
+        if (loadTexture(path)->hasPixelsAtHand()) decoded.push_back(path);
+    }
+    std::vector<std::string> expected(first.begin(), first.end() - 2 * kNew);
+    expected.insert(expected.end(), paths.begin() + kPicturesInBudget - kNew, paths.end());
+    EXPECT_EQ(decoded, expected);
+}
+
+TEST_F(DecodingAhead, WhatAForesightLetGoOfStaysOutThoughRoomComesFreeMeanwhile) {
+    // Pictures about to be drawn, a foreseen one, and a large one that a worker is decoding fill the budget.
+    constexpr int kWanted = kPicturesInBudget - 5;
+    const std::vector<std::string> paths = writeRedPictures(kWanted + 2);
+    const std::string& later = paths[kWanted];
+    const std::string& sooner = paths[kWanted + 1];
+    // Held, though not drawn, so that the budget still counts it once it is let go and asked for again.
+    const PictureFile laterHeld(later, kPictureBytes);
+    std::vector<std::unique_ptr<PictureFile>> wanted;
+    for (int i = 0; i < kWanted; ++i) {
+        wanted.push_back(std::make_unique<PictureFile>(paths[i], kPictureBytes));
+        wanted.back()->decodeSoon();
+    }
+    ASSERT_TRUE(decodesReach(decodedAtStart + kWanted));
+    PictureFile::decodeAhead({{later, kPictureBytes}});
+    ASSERT_TRUE(decodesReach(decodedAtStart + kWanted + 1));
+    holdAllocationsThenFail(kLargeBytes, 1);
+    PictureFile::decodeAhead({{writeLargePicture(), kLargeBytes}});
+    ASSERT_TRUE(allocationsAreHeld(1));
+
+    // The sooner file takes the room of the later one, and then the large one's decode fails, which frees its room.
+    PictureFile::setSeamForTests([released = false](PictureFile::Seam seam) mutable {
+        if (seam != PictureFile::Seam::BeforeQueueing || std::exchange(released, true)) return;
+        letHeldAllocationsFail();
+        EXPECT_TRUE(eventually([] { return PictureFile::aheadBytes() == kWanted * kPictureBytes; }));
+    });
+    PictureFile::decodeAhead({{sooner, kPictureBytes}, {later, kPictureBytes}});
+    PictureFile::setSeamForTests(nullptr);
+    EXPECT_EQ(PictureFile::aheadBytes(), (kWanted + 1) * kPictureBytes);
+    EXPECT_TRUE(decodesReach(decodedAtStart + kWanted + 2));
 }
 
 TEST_F(DecodingAhead, AForeseenPictureThatIsHurriedAsAWorkerBeginsItIsDecodedOnce) {

@@ -106,17 +106,34 @@ public:
 
     void foresee(const std::vector<PictureFile::Foreseen>& files) {
         if (workers_.empty()) return;
-        // The first file is the most needed.
+        // Every file has its need before any makes room, the first the most needed, so that none makes room by letting
+        // go of one named after it that is decoded already, only for that one to be asked for and decoded again.
         clock_ += files.size();
         Need need = needOf(Urgency::Foreseen, clock_);
+        struct Listed {
+            EntryRef entry;
+            bool wasComing;
+        };
+        std::vector<Listed> listed;
         for (const PictureFile::Foreseen& file : files) {
-            const auto found = entries_.find(file.fullPath);
-            const EntryRef entry =
-                found != entries_.end() ? found->second : std::make_shared<Entry>(file.fullPath, file.bytes);
+            EntryRef& entry = entries_[file.fullPath];
+            if (!entry) entry = std::make_shared<Entry>(file.fullPath, file.bytes);
             if (entry->drawn) continue;
-            // What has no room leaves out the rest, which are needed later still.
-            if (!ask(entry, need--, foreseen_)) return;
-            if (found == entries_.end()) entries_.emplace(file.fullPath, entry);
+            // One named twice, or about to be drawn, keeps the greater need.
+            entry->need = std::max(entry->need, need--);
+            listed.push_back({entry, hasPixelsComing(*entry)});
+        }
+        for (auto file = listed.begin(); file != listed.end(); ++file) {
+            // One that was on its way and no longer is was let go for one needed sooner, and all that follows is needed
+            // less: asked for again, it would be decoded again.
+            const bool wasLetGo = file->wasComing && !hasPixelsComing(*file->entry);
+            if (wasLetGo || !ask(file->entry, file->entry->need, foreseen_)) {
+                // What has no room leaves out the rest, which are needed later still.
+                for (; file != listed.end(); ++file) {
+                    if (file->entry->holders == 0 && !hasPixelsComing(*file->entry)) letGo(*file->entry);
+                }
+                return;
+            }
         }
     }
 
