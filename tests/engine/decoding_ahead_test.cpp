@@ -1,6 +1,10 @@
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <future>
+#include <memory>
 #include <thread>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -23,6 +27,7 @@ constexpr Point kMiddle{400, 240};
 constexpr std::int64_t kPictureBytes = 800 * 480 * 4;
 /// How many such pictures the budget holds.
 constexpr int kPicturesInBudget = PictureFile::kAheadBudget / kPictureBytes;
+constexpr std::int64_t kLargeBytes = 4 * kPictureBytes;
 
 /// Begins with nothing decoded ahead, and leaves nothing.
 struct NothingAhead {
@@ -44,6 +49,11 @@ struct DecodingAhead : testing::Test {
         folder.write("damaged.png", files::read(folder.path() + "red.png")->substr(0, 100));
         stage->removeFromParent();
         decodedAtStart = PictureFile::decodeCount();
+    }
+    /// Lets go of a worker that a failed test left held, before what is decoded ahead is let go of.
+    ~DecodingAhead() override {
+        letHeldAllocationsFail();
+        PictureFile::setSeamForTests(nullptr);
     }
 
     static std::string frameList(const std::vector<std::pair<std::string, std::string>>& frames) {
@@ -71,14 +81,31 @@ struct DecodingAhead : testing::Test {
         return harness.picture().colorAt(kMiddle);
     }
 
-    /// The workers run in real time, whatever the harness's clock says.
-    static bool decodesReach(int count) {
+    /// Whether it holds within ten seconds. The workers run in real time, whatever the harness's clock says.
+    static bool eventually(const std::function<bool()>& holds) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (PictureFile::decodeCount() < count) {
+        while (!holds()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
+    }
+    static bool decodesReach(int count) {
+        return eventually([count] { return PictureFile::decodeCount() >= count; });
+    }
+    static bool allDecoded(const std::vector<std::string>& paths) {
+        std::vector<Ref<Texture>> textures;
+        for (const std::string& path : paths) textures.push_back(loadTexture(path));
+        return eventually([&] { return std::ranges::all_of(textures, &Texture::hasPixelsAtHand); });
+    }
+
+    /// A red picture at two pixels to a point, which takes `kLargeBytes`.
+    std::string writeLargePicture() {
+        harness.show(stage);
+        const std::string path = folder.path() + "large.png";
+        EXPECT_TRUE(harness.savePng(path, 2));
+        stage->removeFromParent();
+        return path;
     }
 
     /// Red pictures "many.png", "many.02.png" and on, and the sheet "many" that has each for a page, "many/01" and on.
@@ -213,16 +240,117 @@ TEST_F(DecodingAhead, WhatIsNeededSoonerTakesTheRoomOfWhatIsNeededLater) {
     EXPECT_EQ(PictureFile::aheadBytes(), kPicturesInBudget * kPictureBytes);
 }
 
+TEST_F(DecodingAhead, AForesightMakesRoomWithoutLettingGoOfItsOwnLaterFiles) {
+    constexpr int kNew = 5;
+    const std::vector<std::string> paths = writeRedPictures(kPicturesInBudget + kNew);
+    const std::vector<std::string> first(paths.begin(), paths.begin() + kPicturesInBudget);
+    decodeAhead(first);
+    ASSERT_TRUE(decodesReach(decodedAtStart + kPicturesInBudget));
+
+    // New files, then the last of the first foresight, which were its least needed: the new ones take the room of
+    // those before them.
+    std::vector<std::string> second(paths.end() - kNew, paths.end());
+    second.insert(second.end(), first.end() - kNew, first.end());
+    decodeAhead(second);
+    ASSERT_TRUE(allDecoded(second));
+    EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + kPicturesInBudget + kNew);
+
+    std::vector<std::string> decoded;
+    for (const std::string& path : paths) {
+        if (loadTexture(path)->hasPixelsAtHand()) decoded.push_back(path);
+    }
+    std::vector<std::string> expected(first.begin(), first.end() - 2 * kNew);
+    expected.insert(expected.end(), paths.begin() + kPicturesInBudget - kNew, paths.end());
+    EXPECT_EQ(decoded, expected);
+}
+
+TEST_F(DecodingAhead, WhatAForesightLetGoOfStaysOutThoughRoomComesFreeMeanwhile) {
+    // Pictures about to be drawn, a foreseen one, and a large one that a worker is decoding fill the budget.
+    constexpr int kWanted = kPicturesInBudget - 5;
+    const std::vector<std::string> paths = writeRedPictures(kWanted + 2);
+    const std::string& later = paths[kWanted];
+    const std::string& sooner = paths[kWanted + 1];
+    // Held, though not drawn, so that the budget still counts it once it is let go and asked for again.
+    const PictureFile laterHeld(later, kPictureBytes);
+    std::vector<std::unique_ptr<PictureFile>> wanted;
+    for (int i = 0; i < kWanted; ++i) {
+        wanted.push_back(std::make_unique<PictureFile>(paths[i], kPictureBytes));
+        wanted.back()->decodeSoon();
+    }
+    ASSERT_TRUE(decodesReach(decodedAtStart + kWanted));
+    PictureFile::decodeAhead({{later, kPictureBytes}});
+    ASSERT_TRUE(decodesReach(decodedAtStart + kWanted + 1));
+    holdAllocationsThenFail(kLargeBytes, 1);
+    PictureFile::decodeAhead({{writeLargePicture(), kLargeBytes}});
+    ASSERT_TRUE(allocationsAreHeld(1));
+
+    // The sooner file takes the room of the later one, and then the large one's decode fails, which frees its room.
+    PictureFile::setSeamForTests([released = false](PictureFile::Seam seam) mutable {
+        if (seam != PictureFile::Seam::BeforeQueueing || std::exchange(released, true)) return;
+        letHeldAllocationsFail();
+        EXPECT_TRUE(eventually([] { return PictureFile::aheadBytes() == kWanted * kPictureBytes; }));
+    });
+    PictureFile::decodeAhead({{sooner, kPictureBytes}, {later, kPictureBytes}});
+    PictureFile::setSeamForTests(nullptr);
+    EXPECT_EQ(PictureFile::aheadBytes(), (kWanted + 1) * kPictureBytes);
+    EXPECT_TRUE(decodesReach(decodedAtStart + kWanted + 2));
+}
+
+TEST_F(DecodingAhead, AForeseenPictureThatIsHurriedAsAWorkerBeginsItIsDecodedOnce) {
+    // More pictures than there are workers, which hold every worker while the large picture waits behind them.
+    constexpr int kHolding = 8;
+    std::vector<PictureFile::Foreseen> files;
+    for (const std::string& path : writeRedPictures(kHolding)) files.push_back({path, kPictureBytes});
+    const std::string largePath = writeLargePicture();
+    files.push_back({largePath, kLargeBytes});
+    const PictureFile large(largePath, kLargeBytes);
+    holdAllocationsThenFail(kPictureBytes, kHolding);
+    PictureFile::decodeAhead(files);
+
+    // As it is hurried, the workers go on, and one of them decodes it before it is handed to them again.
+    PictureFile::setSeamForTests([this](PictureFile::Seam seam) {
+        if (seam != PictureFile::Seam::BeforeQueueing) return;
+        letHeldAllocationsFail();
+        EXPECT_TRUE(decodesReach(decodedAtStart + 1));
+    });
+    large.decodeSoon();
+    PictureFile::setSeamForTests(nullptr);
+    EXPECT_TRUE(large.pixels());
+    EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + 1);
+    EXPECT_THAT(missingResources(), ElementsAre());
+}
+
+TEST_F(DecodingAhead, ADrawThatWaitsForAWorkerWhoseDecodeFailsDecodesThePictureItself) {
+    // A worker is held in its decode, which runs out of memory once the draw waits for it.
+    const std::string path = folder.path() + "red.png";
+    holdAllocationsThenFail(kPictureBytes, 1);
+    PictureFile::decodeAhead({{path, kPictureBytes}});
+    ASSERT_TRUE(allocationsAreHeld(1));
+    PictureFile::setSeamForTests([](PictureFile::Seam seam) {
+        if (seam == PictureFile::Seam::BeforeWaiting) letHeldAllocationsFail();
+    });
+
+    // Drawn on a thread of its own, the engine's while it draws, so that a draw that waits for ever fails the test
+    // and does not hang it.
+    const auto red = std::make_shared<PictureFile>(path, kPictureBytes);
+    const auto drawn = std::make_shared<std::promise<bool>>();
+    std::future<bool> wasDrawn = drawn->get_future();
+    std::thread drawing([red, drawn] { drawn->set_value(red->pixels() != nullptr); });
+    const bool ended = wasDrawn.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    ended ? drawing.join() : drawing.detach();
+    PictureFile::setSeamForTests(nullptr);
+    ASSERT_TRUE(ended) << "the draw still waits for the worker";
+    EXPECT_TRUE(wasDrawn.get());
+    EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + 1);
+    EXPECT_THAT(missingResources(), ElementsAre());
+}
+
 TEST_F(DecodingAhead, ADecodeThatRunsOutOfMemoryIsTriedAgainWhenItIsDrawn) {
     const Ref<Sheet> red = load("red");
     // On a worker: the engine's thread decodes it when it draws it.
     failAllocations(kPictureBytes, 1);
     decodeSheetsAhead({sheet("red")});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (allocationsLeftToFail() > 0 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_EQ(allocationsLeftToFail(), 0);
+    ASSERT_TRUE(eventually([] { return allocationsLeftToFail() == 0; }));
     EXPECT_EQ(drawn("red/all"), kRed);
     EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + 1);
     EXPECT_THAT(missingResources(), ElementsAre());

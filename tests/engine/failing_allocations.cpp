@@ -2,7 +2,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <new>
 
 #include <dlfcn.h>
@@ -22,17 +25,63 @@ bool failsNow(std::size_t size) {
     return false;
 }
 
+std::mutex holdMutex;
+std::condition_variable holdChanged;
+bool holding = false;
+int held = 0;
+
+/// Allocates nothing, for it runs inside the allocator.
+void waitIfHeld() {
+    std::unique_lock lock(holdMutex);
+    if (!holding) return;
+    ++held;
+    holdChanged.notify_all();
+    holdChanged.wait(lock, [] { return !holding; });
+    --held;
+}
+
+/// Whether this allocation is to fail, after waiting if it is held.
+bool failsAfterAnyHold(std::size_t size) {
+    if (!failsNow(size)) return false;
+    waitIfHeld();
+    return true;
+}
+
+void arm(std::size_t bytes, int count) {
+    failingSize = bytes;
+    failuresLeft = count;
+}
+
 }  // namespace
 
 namespace engine {
 
 void failAllocations(std::size_t bytes, int count) {
-    failingSize = bytes;
-    failuresLeft = count;
+    letHeldAllocationsFail();
+    arm(bytes, count);
 }
 
 int allocationsLeftToFail() {
     return failuresLeft;
+}
+
+void holdAllocationsThenFail(std::size_t bytes, int count) {
+    {
+        const std::scoped_lock lock(holdMutex);
+        holding = true;
+    }
+    arm(bytes, count);
+}
+
+bool allocationsAreHeld(int count) {
+    std::unique_lock lock(holdMutex);
+    return holdChanged.wait_for(lock, std::chrono::seconds(10), [count] { return held >= count; });
+}
+
+void letHeldAllocationsFail() {
+    const std::scoped_lock lock(holdMutex);
+    holding = false;
+    holdChanged.notify_all();
 }
 
 }  // namespace engine
@@ -40,7 +89,7 @@ int allocationsLeftToFail() {
 // A file of its own, so that no caller sees that these pair malloc with free. Every form that frees with free()
 // is here, so that a checker of allocations sees them match.
 void* operator new(std::size_t size) {
-    if (failsNow(size)) throw std::bad_alloc();
+    if (failsAfterAnyHold(size)) throw std::bad_alloc();
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
 }
@@ -67,7 +116,7 @@ void operator delete(void* memory, const std::nothrow_t&) noexcept {
 
 // Those of the C library's allocator do not come here, only those that a program or a library asks for itself.
 extern "C" void* mmap(void* address, std::size_t length, int protection, int flags, int file, off_t offset) noexcept {
-    if (failsNow(length)) {
+    if (failsAfterAnyHold(length)) {
         errno = ENOMEM;
         return MAP_FAILED;
     }

@@ -7,6 +7,12 @@ namespace engine {
 /// The next `count` allocations of `bytes` bytes, by `new` or by mapping memory, on any thread, fail as when memory
 /// runs out: `new` throws `std::bad_alloc`, a mapping fails. This program's `new` and `mmap` count them.
 void failAllocations(std::size_t bytes, int count);
+/// As `failAllocations`, but each of them first waits, on the thread that makes it, until `letHeldAllocationsFail`,
+/// so that a test can keep a thread at that point.
+void holdAllocationsThenFail(std::size_t bytes, int count);
+/// Whether `count` threads wait in such allocations, within ten seconds.
+bool allocationsAreHeld(int count);
+void letHeldAllocationsFail();
 /// How many of those are still to fail.
 int allocationsLeftToFail();
 

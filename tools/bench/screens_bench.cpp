@@ -120,6 +120,9 @@ struct Travel {
     std::vector<Cost> legs;
     /// From starting the game to its first frame, which is no frame of any leg; in wall time.
     double launchSeconds = 0;
+    /// How often the journey decoded a picture file, and how many files it decoded first.
+    int decodes = 0;
+    int files = 0;
 };
 
 /// Pixels to a design point in the pictures: 1, or as many as BENCH_SCALE says.
@@ -141,6 +144,8 @@ Travel travel() {
     Journey journey;
     journey.createPlayer();
     const int scale = pictureScale();
+    const int decodesBefore = engine::PictureFile::decodeCount();
+    const int filesBefore = engine::PictureFile::filesDecoded();
     // The window is open before the game starts, as in the program.
     journey.picture(scale);
     const auto launchStart = std::chrono::steady_clock::now();
@@ -168,6 +173,8 @@ Travel travel() {
         travel.legs.push_back(std::exchange(worst, {}));
     }
     journey.setFrameHook(nullptr);
+    travel.decodes = engine::PictureFile::decodeCount() - decodesBefore;
+    travel.files = engine::PictureFile::filesDecoded() - filesBefore;
     return travel;
 }
 
@@ -191,7 +198,7 @@ void WorstFrame(benchmark::State& state, std::size_t leg) {
     if (leg == 0) state.counters["launch_ms"] = travelled.launchSeconds * kMillisecondsPerSecond;
 }
 
-/// The leg whose worst frame is the worst of all, by name.
+/// The leg whose worst frame is the worst of all, by name, and how often the journey decoded pictures and how many.
 void WorstFrameOfAll(benchmark::State& state) {
     const Travel& travelled = journeyOnce();
     if (travelled.legs.empty()) return state.SkipWithError("the journey did not begin");
@@ -199,6 +206,8 @@ void WorstFrameOfAll(benchmark::State& state) {
     for (auto _ : state) state.SetIterationTime(worst->frame());
     state.SetLabel(kLegs[worst - travelled.legs.begin()].name);
     state.counters["scale"] = pictureScale();
+    state.counters["decodes"] = travelled.decodes;
+    state.counters["files"] = travelled.files;
 }
 
 /// Offline rounds at one table, drawn once a second of game time.

@@ -106,17 +106,34 @@ public:
 
     void foresee(const std::vector<PictureFile::Foreseen>& files) {
         if (workers_.empty()) return;
-        // The first file is the most needed.
+        // Every file has its need before any makes room, the first the most needed, so that none makes room by letting
+        // go of one named after it that is decoded already, only for that one to be asked for and decoded again.
         clock_ += files.size();
         Need need = needOf(Urgency::Foreseen, clock_);
+        struct Listed {
+            EntryRef entry;
+            bool wasComing;
+        };
+        std::vector<Listed> listed;
         for (const PictureFile::Foreseen& file : files) {
-            const auto found = entries_.find(file.fullPath);
-            const EntryRef entry =
-                found != entries_.end() ? found->second : std::make_shared<Entry>(file.fullPath, file.bytes);
+            EntryRef& entry = entries_[file.fullPath];
+            if (!entry) entry = std::make_shared<Entry>(file.fullPath, file.bytes);
             if (entry->drawn) continue;
-            // What has no room leaves out the rest, which are needed later still.
-            if (!ask(entry, need--, foreseen_)) return;
-            if (found == entries_.end()) entries_.emplace(file.fullPath, entry);
+            // One named twice, or about to be drawn, keeps the greater need.
+            entry->need = std::max(entry->need, need--);
+            listed.push_back({entry, hasPixelsComing(*entry)});
+        }
+        for (auto file = listed.begin(); file != listed.end(); ++file) {
+            // One that was on its way and no longer is was let go for one needed sooner, and all that follows is needed
+            // less: asked for again, it would be decoded again.
+            const bool wasLetGo = file->wasComing && !hasPixelsComing(*file->entry);
+            if (wasLetGo || !ask(file->entry, file->entry->need, foreseen_)) {
+                // What has no room leaves out the rest, which are needed later still.
+                for (; file != listed.end(); ++file) {
+                    if (file->entry->holders == 0 && !hasPixelsComing(*file->entry)) letGo(*file->entry);
+                }
+                return;
+            }
         }
     }
 
@@ -134,6 +151,10 @@ public:
 
     bool hasWorkers() const { return !workers_.empty(); }
     int decodeCount() const { return decodeCount_; }
+    int filesDecoded() {
+        const std::scoped_lock lock(mutex_);
+        return static_cast<int>(decodesOf_.size());
+    }
     double waited() {
         const std::scoped_lock lock(mutex_);
         return waited_;
@@ -148,6 +169,8 @@ public:
         const std::scoped_lock lock(mutex_);
         return aheadBytesLocked();
     }
+
+    void setSeam(std::function<void(PictureFile::Seam)> hook) { seam_ = std::move(hook); }
 
     void letGoOfUndrawn() {
         // Once nothing is queued, no worker begins a decode; those under way are let go of when they are done.
@@ -194,7 +217,9 @@ private:
     std::shared_ptr<const Bitmap> make(Entry& entry) {
         std::unique_lock lock(mutex_);
         if (entry.state == State::Decoding) {
+            atSeam(PictureFile::Seam::BeforeWaiting);
             const auto start = std::chrono::steady_clock::now();
+            // Not until it is done: a worker whose decode fails leaves it untouched, and it is decoded here.
             done_.wait(lock, [&] { return entry.state != State::Decoding; });
             waited_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
@@ -208,19 +233,29 @@ private:
     bool ask(const EntryRef& entry, Need need, std::deque<EntryRef>& queue) {
         entry->need = need;
         std::int64_t bytes = 0;
+        State seen = State::Untouched;
         {
             const std::scoped_lock lock(mutex_);
+            seen = entry->state;
             const bool onItsWay = isPresent(*entry);
             // One that is queued for foresight moves to the front when it is about to be drawn.
-            if (onItsWay && !(entry->state == State::Queued && &queue == &wanted_)) return true;
+            if (onItsWay && !(seen == State::Queued && &queue == &wanted_)) return true;
             if (!onItsWay) bytes = entry->bytes;
         }
         if (!makeRoom(bytes, need)) return false;
+        atSeam(PictureFile::Seam::BeforeQueueing);
         const std::scoped_lock lock(mutex_);
+        // A worker may have begun the queued one meanwhile, or done it. Queued again, it would be decoded twice, and a
+        // draw that waits for the first decode would stop waiting.
+        if (entry->state != seen) return true;
         entry->state = State::Queued;
         queue.push_back(entry);
         ready_.notify_one();
         return true;
+    }
+
+    void atSeam(PictureFile::Seam seam) const {
+        if (seam_) seam_(seam);
     }
 
     /// Whether its pixels are decoded or on their way. Under the lock.
@@ -316,7 +351,10 @@ private:
         entry.pixels = std::move(pixels);
         entry.state = decoded ? State::Done : State::Untouched;
         // Counted once the pixels are there, so that whoever sees the count go up finds them.
-        if (decoded) ++decodeCount_;
+        if (decoded) {
+            ++decodeCount_;
+            ++decodesOf_[entry.path];
+        }
         done_.notify_all();
     }
 
@@ -341,6 +379,8 @@ private:
     std::deque<EntryRef> foreseen_;
     bool stopping_ = false;
     double waited_ = 0;
+    std::map<std::string, int> decodesOf_;
+    std::function<void(PictureFile::Seam)> seam_;
 };
 
 }  // namespace
@@ -393,6 +433,10 @@ int PictureFile::decodeCount() {
     return Store::store().decodeCount();
 }
 
+int PictureFile::filesDecoded() {
+    return Store::store().filesDecoded();
+}
+
 double PictureFile::secondsWaited() {
     return Store::store().waited();
 }
@@ -407,6 +451,10 @@ std::int64_t PictureFile::aheadBytes() {
 
 void PictureFile::letGoOfUndrawn() {
     Store::store().letGoOfUndrawn();
+}
+
+void PictureFile::setSeamForTests(std::function<void(Seam)> hook) {
+    Store::store().setSeam(std::move(hook));
 }
 
 }  // namespace engine

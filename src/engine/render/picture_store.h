@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ public:
 
     /// How often a file was decoded, on whatever thread, since the process began.
     static int decodeCount();
+    /// How many distinct files were decoded, once or more, since the process began.
+    static int filesDecoded();
     /// How long the engine's thread has waited for workers, in seconds, since the process began. It is not
     /// processor time, so whoever measures frames by that adds it.
     static double secondsWaited();
@@ -64,6 +67,17 @@ public:
     /// Lets go of all pixels that no texture has drawn, once the decodes under way are done, so that what follows
     /// begins with nothing decoded ahead.
     static void letGoOfUndrawn();
+
+    /// For tests alone: where the engine's thread, between looking at a picture and acting on what it saw, leaves room
+    /// for a worker to come to the same picture. A hook set here runs at each, on the engine's thread, and may hold it
+    /// there; before waiting it runs under the store's lock, so it calls nothing of the store.
+    enum class Seam {
+        /// Between seeing that a picture is to be handed to the workers and handing it to them.
+        BeforeQueueing,
+        /// Having seen that a worker decodes the picture to be drawn, before waiting for it.
+        BeforeWaiting,
+    };
+    static void setSeamForTests(std::function<void(Seam)> hook);
 
     struct Entry;
 
