@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Runs every test program of a build whole, each case after the others in one process and in a shuffled order, all
-# programs at once. CTest gives each case a process of its own, so only this finds a case that leans on what an earlier
-# one left behind. The programs whose cases launch the game (those on tests/support/game_main) can launch it only once
-# in a process: they start one for each case, in the order that the seed gives. Names each program that fails, its
-# seed and its failed cases.
+# Runs every test program of a build whole, all programs at once, each in a shuffled order. A program runs its cases one
+# after another in one process; CTest gives each case a process of its own, so only this finds a case that leans on what
+# an earlier one left behind. The programs whose cases launch the game (those on tests/support/game_main) can launch it
+# only once in a process: they start one for each case, in the order that the seed gives, so for them it finds only
+# what a case leaves outside its process. Names each program that fails, its seed and its failed cases.
 set -euo pipefail
 build=${1:?usage: $0 BUILD_FOLDER}
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

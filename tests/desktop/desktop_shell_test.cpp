@@ -1,4 +1,6 @@
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -207,6 +209,21 @@ TEST_F(DesktopShellTest, ThePlayerIsToldWhenNoBrowserCouldBeOpened) {
         EXPECT_EQ(game.waitForText(noBrowser, 0.3f), told);
         ASSERT_TRUE(game.runUntil([&] { return !game.showsText(noBrowser); }));
     }
+}
+
+TEST_F(DesktopShellTest, AnOpenerLetGoAtWorkIsReapedWhenItEndsThoughNoOtherPageIsOpened) {
+    support::OpenerPath path;
+    path.setOpener("/bin/sleep 0.3");
+    game.useDesktopBrowser(0.05);
+    launch();
+    initWebViewParam(400, 200, 200, 100, "https://example.org/", true, "notices");
+    ASSERT_TRUE(game.tap("shellOpenInBrowser"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    game.step();
+    ASSERT_TRUE(support::waitForTheChildToEnd());
+    game.step();
+    EXPECT_FALSE(support::hasChildren()) << "the opener is left a zombie";
+    EXPECT_FALSE(game.showsText(xyr::localized("shell_noBrowser")));
 }
 
 TEST_F(DesktopShellTest, APanelThatASceneShowsAsItEntersStays) {

@@ -118,6 +118,7 @@ void ShellViews::openInBrowser(const std::string& address) {
 }
 
 void ShellViews::followHandovers() {
+    engine::reapOpeners();
     std::erase_if(handovers_, [this](const engine::HandoverCheck& check) {
         const engine::Handover handover = check();
         if (handover == engine::Handover::Failed)

@@ -35,10 +35,6 @@ std::vector<pid_t>& letGo() {
     return children;
 }
 
-void reapThoseLetGo() {
-    std::erase_if(letGo(), [](pid_t child) { return endingOf(child) != Ending::Running; });
-}
-
 class Opener {
 public:
     Opener(pid_t child, double patience)
@@ -99,10 +95,14 @@ std::optional<pid_t> startOpener(const std::string& address) {
 }  // namespace
 
 HandoverCheck openInBrowser(const std::string& address, double patience) {
-    reapThoseLetGo();
+    reapOpeners();
     const std::optional<pid_t> child = startOpener(address);
     if (!child) return [] { return Handover::Failed; };
     return [opener = std::make_shared<Opener>(*child, patience)] { return opener->check(); };
+}
+
+void reapOpeners() {
+    std::erase_if(letGo(), [](pid_t child) { return endingOf(child) != Ending::Running; });
 }
 
 }  // namespace engine

@@ -19,4 +19,8 @@ inline constexpr double kOpenerPatience = 3;
 /// opener can be started, and later when the opener ends in failure within `patience` seconds.
 HandoverCheck openInBrowser(const std::string& address, double patience = kOpenerPatience);
 
+/// Reaps the openers that were still at work when their handover was done, once they have ended, so that none stays a
+/// zombie until the next page is opened. Asked once a frame; it never waits.
+void reapOpeners();
+
 }  // namespace engine

@@ -19,7 +19,7 @@ void Game::createPlayer(const std::string& name, int sex) {
 
 bool Game::launch(desktop::Settings settings) {
     shell_ = std::make_unique<desktop::DesktopShell>(std::move(settings), [this](const std::string& address) {
-        if (desktopBrowser_) return engine::openInBrowser(address);
+        if (openerPatience_) return engine::openInBrowser(address, *openerPatience_);
         openedAddresses_.push_back(address);
         return engine::HandoverCheck([] { return engine::Handover::Done; });
     });

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "desktop/desktop_shell.h"
+#include "engine/host/browser.h"
 #include "support/harness/harness.h"
 
 namespace support {
@@ -47,12 +49,13 @@ public:
 
     /// What the shell would have opened in a browser.
     const std::vector<std::string>& openedAddresses() const { return openedAddresses_; }
-    /// Before `launch`: the shell hands pages to the desktop's opener, as the program does, and notes none.
-    void useDesktopBrowser() { desktopBrowser_ = true; }
+    /// Before `launch`: the shell hands pages to the desktop's opener, as the program does, and notes none; an opener
+    /// that has not ended in failure within `patience` seconds has handed its page on.
+    void useDesktopBrowser(double patience = engine::kOpenerPatience) { openerPatience_ = patience; }
 
 private:
     std::vector<std::string> openedAddresses_;
-    bool desktopBrowser_ = false;
+    std::optional<double> openerPatience_;
     std::unique_ptr<desktop::DesktopShell> shell_;
 };
 

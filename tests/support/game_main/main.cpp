@@ -36,7 +36,9 @@ class OneProcessPerCase : public testing::EmptyTestEventListener {
             for (const std::string& name : order) {
                 std::printf("[ RUN      ] %s\n", name.c_str());
                 ++runs;
-                if (!support::runSelf({"--gtest_filter=" + name, "--gtest_brief=1"})) failed.push_back(name);
+                // Once: a repeat that it took from the environment would have it start itself again without end.
+                if (!support::runSelf({"--gtest_filter=" + name, "--gtest_repeat=1", "--gtest_brief=1"}))
+                    failed.push_back(name);
             }
         }
         for (const std::string& name : failed) std::printf("[  FAILED  ] %s\n", name.c_str());

@@ -13,10 +13,11 @@ using Cases = std::vector<std::string>;
 
 const Cases kDeclared{"First.A", "First.B", "First.C", "Second.D", "Second.E", "Second.F"};
 
-/// The cases that the probe started, in order.
-Cases run(const std::string& options) {
+/// The cases that the probe started, in order, with `environment` (assignments of the shell) before it. A probe that
+/// runs on is stopped, with all that it started, so that the case fails and does not hang.
+Cases run(const std::string& options, const std::string& environment = "") {
     Cases started;
-    FILE* output = popen((std::string(PROBE) + " " + options).c_str(), "r");
+    FILE* output = popen((environment + " timeout 20 " + PROBE + " " + options).c_str(), "r");
     if (!output) return started;
     const std::string prefix = "[ RUN      ] ";
     for (char line[256]; std::fgets(line, sizeof line, output);) {
@@ -50,6 +51,8 @@ TEST(OneProcessPerCase, ShufflesByTheSeedAndRepeatsWithTheNext) {
     twice.insert(twice.end(), second.begin(), second.end());
     EXPECT_THAT(run("--gtest_shuffle --gtest_random_seed=1 --gtest_repeat=2"), ElementsAreArray(twice));
     EXPECT_THAT(run("--gtest_filter=First.A --gtest_repeat=3"), ElementsAreArray({"First.A", "First.A", "First.A"}));
+    // GoogleTest takes its flags from the environment too, and the cases' own processes inherit it.
+    EXPECT_THAT(run("--gtest_filter=First.A", "GTEST_REPEAT=2"), ElementsAreArray({"First.A", "First.A"}));
 }
 
 }  // namespace
