@@ -36,10 +36,10 @@ if(MAHJONG_WERROR)
     add_compile_options(-Werror)
 endif()
 
-# Hardened as Debian builds its packages (`dpkg-buildflags`, with bindnow): checked copies and formats, and relocations
-# resolved at start and then made read-only. The checked functions need an optimiser. Debian's stack protector is left
-# out: it made an undrawn frame of the scene graph and of the table 5 to 7% slower in `bench`.
-add_compile_options(-Wformat -Werror=format-security)
+# Hardened as Debian builds its packages (`dpkg-buildflags`, with bindnow): a guard on every stack frame that holds an
+# array or an address taken, checked copies and formats, and relocations resolved at start and then made read-only.
+# The checked functions need an optimiser.
+add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
 add_compile_definitions($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
 add_link_options(LINKER:-z,relro LINKER:-z,now)
 
