@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <map>
+#include <string>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -120,7 +122,7 @@ struct Travel {
     std::vector<Cost> legs;
     /// From starting the game to its first frame, which is no frame of any leg; in wall time.
     double launchSeconds = 0;
-    /// How often the journey decoded a picture file, and how many files it decoded first.
+    /// How often the journey decoded a picture file, and how many files, though rows before it decoded some of them.
     int decodes = 0;
     int files = 0;
 };
@@ -145,7 +147,7 @@ Travel travel() {
     journey.createPlayer();
     const int scale = pictureScale();
     const int decodesBefore = engine::PictureFile::decodeCount();
-    const int filesBefore = engine::PictureFile::filesDecoded();
+    const std::map<std::string, int> decodedBefore = engine::PictureFile::decodesOfEachFile();
     // The window is open before the game starts, as in the program.
     journey.picture(scale);
     const auto launchStart = std::chrono::steady_clock::now();
@@ -174,7 +176,10 @@ Travel travel() {
     }
     journey.setFrameHook(nullptr);
     travel.decodes = engine::PictureFile::decodeCount() - decodesBefore;
-    travel.files = engine::PictureFile::filesDecoded() - filesBefore;
+    for (const auto& [path, decodes] : engine::PictureFile::decodesOfEachFile()) {
+        const auto before = decodedBefore.find(path);
+        if (decodes > (before != decodedBefore.end() ? before->second : 0)) ++travel.files;
+    }
     return travel;
 }
 

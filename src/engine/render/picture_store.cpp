@@ -151,9 +151,9 @@ public:
 
     bool hasWorkers() const { return !workers_.empty(); }
     int decodeCount() const { return decodeCount_; }
-    int filesDecoded() {
+    std::map<std::string, int> decodesOfEachFile() {
         const std::scoped_lock lock(mutex_);
-        return static_cast<int>(decodesOf_.size());
+        return decodesOf_;
     }
     double waited() {
         const std::scoped_lock lock(mutex_);
@@ -433,8 +433,8 @@ int PictureFile::decodeCount() {
     return Store::store().decodeCount();
 }
 
-int PictureFile::filesDecoded() {
-    return Store::store().filesDecoded();
+std::map<std::string, int> PictureFile::decodesOfEachFile() {
+    return Store::store().decodesOfEachFile();
 }
 
 double PictureFile::secondsWaited() {

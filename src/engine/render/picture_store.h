@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,8 +56,8 @@ public:
 
     /// How often a file was decoded, on whatever thread, since the process began.
     static int decodeCount();
-    /// How many distinct files were decoded, once or more, since the process began.
-    static int filesDecoded();
+    /// How often each file was decoded, by its path, since the process began.
+    static std::map<std::string, int> decodesOfEachFile();
     /// How long the engine's thread has waited for workers, in seconds, since the process began. It is not
     /// processor time, so whoever measures frames by that adds it.
     static double secondsWaited();
