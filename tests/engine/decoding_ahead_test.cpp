@@ -280,8 +280,10 @@ TEST_F(DecodingAhead, WhatAForesightLetGoOfStaysOutThoughRoomComesFreeMeanwhile)
     ASSERT_TRUE(decodesReach(decodedAtStart + kWanted));
     PictureFile::decodeAhead({{later, kPictureBytes}});
     ASSERT_TRUE(decodesReach(decodedAtStart + kWanted + 1));
+    // Written before the hold, which would otherwise catch this thread's own allocation of its pixels.
+    const std::string largePath = writeLargePicture();
     holdAllocationsThenFail(kLargeBytes, 1);
-    PictureFile::decodeAhead({{writeLargePicture(), kLargeBytes}});
+    PictureFile::decodeAhead({{largePath, kLargeBytes}});
     ASSERT_TRUE(allocationsAreHeld(1));
 
     // The sooner file takes the room of the later one, and then the large one's decode fails, which frees its room.
