@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "desktop/one_heap.h"
 #include "engine/render/cutting.h"
 #include "engine/render/picture_store.h"
 #include "game/model/game_context.h"
@@ -37,9 +38,10 @@ double megabytes(std::string_view field) {
     return kilobytes / kKilobytesPerMegabyte;
 }
 
-/// Decodes and mixes its sounds, which nobody hears.
+/// Decodes and mixes its sounds, which nobody hears. Its memory is the program's, with the program's one heap.
 struct SoundingGame : support::Game {
     SoundingGame() {
+        desktop::useOneHeap();
         setenv("SDL_AUDIODRIVER", "dummy", true);
         engine::audio::open();
     }

@@ -12,10 +12,6 @@
 #include <optional>
 #include <thread>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -28,9 +24,6 @@ namespace {
 
 constexpr std::int64_t kAheadBudget = PictureFile::kAheadBudget;
 constexpr unsigned kMostWorkers = 3;
-#if defined(__GLIBC__)
-constexpr int kHeaps = 1;
-#endif
 
 enum class State {
     /// Nobody has begun it, nor asked a worker to; or what was decoded was let go.
@@ -164,11 +157,6 @@ public:
 
     void startWorkers() {
         if (!workers_.empty()) return;
-#if defined(__GLIBC__)
-        // The C library would give each worker a heap of its own, where what a decode leaves free, such as the
-        // decoder's surface, stays resident for that worker alone. In one heap the engine's thread reuses it.
-        mallopt(M_ARENA_MAX, kHeaps);
-#endif
         // SDL_image notes which formats it has loaded each time it loads a picture, with no lock. Loading them here,
         // before there is any worker, leaves every later load finding them loaded, so that it writes nothing.
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
