@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include <SDL.h>
@@ -162,13 +163,20 @@ public:
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, kMostWorkers + 1) - 1;
         for (unsigned i = 0; i < count; ++i) {
-            workers_.emplace_back([this] {
-                work();
-                // What SDL keeps for a thread, such as the last error, would outlive it.
-                SDL_TLSCleanup();
-            });
+            try {
+                workers_.emplace_back([this] {
+                    work();
+                    // What SDL keeps for a thread, such as the last error, would outlive it.
+                    SDL_TLSCleanup();
+                });
+            } catch (const std::system_error&) {
+                // The process or its user has reached a limit of threads. With no worker, each picture is decoded
+                // when it is drawn; the next renderer tries again.
+                break;
+            }
         }
-        std::atexit([] { store().stopWorkers(); });
+        // Once, for from now on this returns at once.
+        if (!workers_.empty()) std::atexit([] { store().stopWorkers(); });
     }
 
     static Store& store() {
