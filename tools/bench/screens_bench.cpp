@@ -17,6 +17,7 @@
 #include "game/model/game_context.h"
 #include "support/machine/machine_player.h"
 #include "support/table/deals.h"
+#include "support/thread_starts/thread_starts.h"
 
 namespace {
 
@@ -122,6 +123,8 @@ struct Travel {
     std::vector<Cost> legs;
     /// From starting the game to its first frame, which is no frame of any leg; in wall time.
     double launchSeconds = 0;
+    /// By the program, up to the end of the journey.
+    int threadsStarted = 0;
 };
 
 /// Pixels to a design point in the pictures: 1, or as many as BENCH_SCALE says.
@@ -170,6 +173,7 @@ Travel travel() {
         travel.legs.push_back(std::exchange(worst, {}));
     }
     journey.setFrameHook(nullptr);
+    travel.threadsStarted = support::threadsStarted();
     return travel;
 }
 
@@ -193,7 +197,7 @@ void WorstFrame(benchmark::State& state, std::size_t leg) {
     if (leg == 0) state.counters["launch_ms"] = travelled.launchSeconds * kMillisecondsPerSecond;
 }
 
-/// The leg whose worst frame is the worst of all, by name.
+/// The leg whose worst frame is the worst of all, by name, and how many threads the program started in all.
 void WorstFrameOfAll(benchmark::State& state) {
     const Travel& travelled = journeyOnce();
     if (travelled.legs.empty()) return state.SkipWithError("the journey did not begin");
@@ -201,6 +205,7 @@ void WorstFrameOfAll(benchmark::State& state) {
     for (auto _ : state) state.SetIterationTime(worst->frame());
     state.SetLabel(kLegs[worst - travelled.legs.begin()].name);
     state.counters["scale"] = pictureScale();
+    state.counters["threads"] = travelled.threadsStarted;
 }
 
 /// Offline rounds at one table, drawn once a second of game time.
