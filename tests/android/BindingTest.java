@@ -15,12 +15,17 @@ public final class BindingTest {
     private static final int RGB = 0xFFFFFF;
 
     private static native String probeShell();
+    private static native void throwingVoid();
+    private static native boolean throwingBoolean();
+    private static native String throwingString();
 
     public static void main(String[] arguments) throws Exception {
         System.load(arguments[1]);
         if (arguments[0].equals("values")) {
             String failed = probeShell();
             check(failed.isEmpty(), failed);
+            throwingVoid();
+            check(!throwingBoolean() && throwingString() == null, "a native that throws answers as a failure");
             return;
         }
         Path folder = Files.createTempDirectory("mahjong");

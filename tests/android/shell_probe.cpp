@@ -1,11 +1,38 @@
+#include <stdexcept>
+
 #include <jni.h>
 
+#include "android/guarded.h"
 #include "android/java_values.h"
 #include "shell/shell.h"
 
+#define PROBE_NATIVE(Result, name) \
+    extern "C" JNIEXPORT Result JNICALL Java_com_veloran_mahjong_common_setting_BindingTest_##name
+
+namespace {
+
+/// What a native might meet in the game, such as memory that runs out or a thread that cannot be started.
+[[noreturn]] void fail() {
+    throw std::runtime_error("a probe's failure");
+}
+
+}  // namespace
+
+// Natives of each kind of answer that throw: their answers are those of failures, and the VM goes on.
+PROBE_NATIVE(void, throwingVoid)(JNIEnv*, jclass) {
+    android::guarded([] { fail(); });
+}
+
+PROBE_NATIVE(jboolean, throwingBoolean)(JNIEnv*, jclass) {
+    return android::guarded([]() -> jboolean { fail(); });
+}
+
+PROBE_NATIVE(jstring, throwingString)(JNIEnv*, jclass) {
+    return android::guarded([]() -> jstring { fail(); });
+}
+
 /// Answers the names of the checks that failed.
-extern "C" JNIEXPORT jstring JNICALL Java_com_veloran_mahjong_common_setting_BindingTest_probeShell(JNIEnv* env,
-                                                                                                    jclass) {
+PROBE_NATIVE(jstring, probeShell)(JNIEnv* env, jclass) {
     using shell::Bytes;
     using shell::call;
     const std::string text = "a中🀄";

@@ -1,7 +1,13 @@
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include <SDL.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/files.h"
 #include "engine/handle.h"
@@ -201,6 +207,41 @@ TEST(Cutting, ACutMadeInBandsOfRowsIsTheCutMadeWhole) {
                 }
             }
         }
+    }
+}
+
+TEST(Cutting, BandsAreMadeByAFewThreadsKeptForTheWholeProgram) {
+    constexpr int kCalls = 20;
+    constexpr int kBands = 4;
+    // The kernel's numbers of threads, unlike std::thread's ids, are not soon given to new threads again.
+    std::mutex mutex;
+    std::set<pid_t> makers;
+    std::vector<int> rowsMade(kBands * kBands);
+    for (int call = 0; call < kCalls; ++call) {
+        inBands(kBands * kBands, kBands, [&](int, int first, int end) {
+            // Long enough for a worker to take a band before the caller has made them all.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const std::scoped_lock lock(mutex);
+            makers.insert(gettid());
+            for (int row = first; row < end; ++row) ++rowsMade[row];
+        });
+    }
+    EXPECT_THAT(rowsMade, testing::Each(kCalls)) << "each row once in each call";
+    EXPECT_GT(makers.size(), 1u) << "no band was made by another thread";
+    EXPECT_LE(makers.size(), std::size_t{kBands}) << "threads were started for the calls";
+}
+
+TEST(Cutting, WhatABandThrowsIsThrownByTheCallerOnceEveryBandIsMade) {
+    for (const int throwing : {0, 3}) {
+        std::atomic<int> made = 0;
+        EXPECT_THROW(inBands(40, 4,
+                             [&](int band, int, int) {
+                                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                 ++made;
+                                 if (band == throwing) throw std::bad_alloc();
+                             }),
+                     std::bad_alloc);
+        EXPECT_EQ(made, 4) << "band " << throwing;
     }
 }
 

@@ -13,11 +13,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "desktop/one_heap.h"
 #include "engine/render/cutting.h"
 #include "engine/render/picture_store.h"
 #include "game/model/game_context.h"
 #include "support/machine/machine_player.h"
 #include "support/table/deals.h"
+#include "support/thread_starts/thread_starts.h"
 
 namespace {
 
@@ -39,9 +41,10 @@ double megabytes(std::string_view field) {
     return kilobytes / kKilobytesPerMegabyte;
 }
 
-/// Decodes and mixes its sounds, which nobody hears.
+/// Decodes and mixes its sounds, which nobody hears. Its memory is the program's, with the program's one heap.
 struct SoundingGame : support::Game {
     SoundingGame() {
+        desktop::useOneHeap();
         setenv("SDL_AUDIODRIVER", "dummy", true);
         engine::audio::open();
     }
@@ -125,6 +128,8 @@ struct Travel {
     /// How often the journey decoded a picture file, and how many files, though rows before it decoded some of them.
     int decodes = 0;
     int files = 0;
+    /// By the program, up to the end of the journey.
+    int threadsStarted = 0;
 };
 
 /// Pixels to a design point in the pictures: 1, or as many as BENCH_SCALE says.
@@ -180,6 +185,7 @@ Travel travel() {
         const auto before = decodedBefore.find(path);
         if (decodes > (before != decodedBefore.end() ? before->second : 0)) ++travel.files;
     }
+    travel.threadsStarted = support::threadsStarted();
     return travel;
 }
 
@@ -203,7 +209,8 @@ void WorstFrame(benchmark::State& state, std::size_t leg) {
     if (leg == 0) state.counters["launch_ms"] = travelled.launchSeconds * kMillisecondsPerSecond;
 }
 
-/// The leg whose worst frame is the worst of all, by name, and how often the journey decoded pictures and how many.
+/// The leg whose worst frame is the worst of all, by name, how often the journey decoded pictures and how many, and
+/// how many threads the program started in all.
 void WorstFrameOfAll(benchmark::State& state) {
     const Travel& travelled = journeyOnce();
     if (travelled.legs.empty()) return state.SkipWithError("the journey did not begin");
@@ -213,6 +220,7 @@ void WorstFrameOfAll(benchmark::State& state) {
     state.counters["scale"] = pictureScale();
     state.counters["decodes"] = travelled.decodes;
     state.counters["files"] = travelled.files;
+    state.counters["threads"] = travelled.threadsStarted;
 }
 
 /// Offline rounds at one table, drawn once a second of game time.

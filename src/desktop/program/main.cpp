@@ -6,6 +6,7 @@
 #include "app/application_delegate.h"
 #include "desktop/command_line.h"
 #include "desktop/desktop_shell.h"
+#include "desktop/one_heap.h"
 #include "engine/audio.h"
 #include "engine/files.h"
 #include "engine/host/browser.h"
@@ -77,6 +78,7 @@ int play(desktop::Settings settings, const std::string& dataFolder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    desktop::useOneHeap();
     const desktop::CommandLine options({argv + 1, argv + argc}, {"--data-dir", "--settings"}, {"--help", "--version"});
     if (!options.error().empty()) return fail(options.error() + "; see mahjong --help", kBadUsage);
     if (options.has("--help") || options.has("--version")) {

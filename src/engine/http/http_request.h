@@ -43,7 +43,8 @@ enum class HttpMethod { Get, Post };
 struct HttpRequest {
     virtual ~HttpRequest() = default;
 
-    /// Makes the object that receives the answer, on the client's worker.
+    /// Makes the object that receives the answer, on the client's worker; or, when the request cannot be made, on the
+    /// engine's thread.
     virtual std::unique_ptr<HttpResponse> getResponse() const { return std::make_unique<HttpResponse>(); }
 
     std::string url;

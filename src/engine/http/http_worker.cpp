@@ -1,5 +1,7 @@
 #include "engine/http/http_worker.h"
 
+#include <system_error>
+
 #include <curl/curl.h>
 
 #include "engine/handle.h"
@@ -91,12 +93,31 @@ HttpLibrary::~HttpLibrary() {
     curl_global_cleanup();
 }
 
-HttpWorker::HttpWorker() : thread_([this](const std::stop_token& stop) { run(stop); }) {}
+HttpWorker::HttpWorker() {
+    start();
+}
 
 void HttpWorker::add(std::shared_ptr<HttpJob> job) {
+    if (!start()) {
+        // Without its thread a request cannot be made, and it is answered as one that found no network.
+        job->response = job->request->getResponse();
+        job->finished = true;
+        return;
+    }
     const std::scoped_lock lock(mutex_);
     jobs_.push_back(std::move(job));
     jobAdded_.notify_one();
+}
+
+bool HttpWorker::start() {
+    if (thread_.joinable()) return true;
+    try {
+        thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
+    } catch (const std::system_error&) {
+        // The process or its user has reached a limit of threads; the next request tries again.
+        return false;
+    }
+    return true;
 }
 
 void HttpWorker::run(const std::stop_token& stop) {

@@ -27,7 +27,8 @@ struct HttpLibrary {
     ~HttpLibrary();
 };
 
-/// The thread that makes the transfers, one after another. Destroying it breaks off the one in flight.
+/// The thread that makes the transfers, one after another. Destroying it breaks off the one in flight. While no thread
+/// can be started, a job that is added is finished at once with a response that has not succeeded.
 class HttpWorker {
 public:
     HttpWorker();
@@ -35,6 +36,8 @@ public:
     void add(std::shared_ptr<HttpJob> job);
 
 private:
+    /// Whether the thread runs, after starting it if need be.
+    bool start();
     void run(const std::stop_token& stop);
     /// Null when the worker is to stop.
     std::shared_ptr<HttpJob> awaitJob(const std::stop_token& stop);

@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <future>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <exception>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace engine {
 namespace {
 
-/// Fewer pixels than this in a band would cost more in starting its thread than they save.
+/// Fewer pixels than this in a band would cost more in handing it to a worker than they save.
 constexpr std::int64_t kLeastPixelsPerBand = 32 * 1024;
 /// Others share the cores: the decoding ahead, and SDL's drawing of the frame.
 constexpr std::int64_t kMostBands = 4;
@@ -38,6 +43,112 @@ bool cutBand(const Bitmap& picture, const CutShape& shape, const PixelRows& rows
     return opaque;
 }
 
+/// The threads that make the bands of others' calls, started once and kept for the life of the program, so that a
+/// frame starts no thread. A caller makes the bands that no worker has taken, band 0 first, and then waits only for
+/// those being made elsewhere.
+class BandWorkers {
+public:
+    static BandWorkers& shared() {
+        // Never destroyed: a picture may still be cut while the program's statics are destroyed.
+        static auto* const instance = new BandWorkers;
+        return *instance;
+    }
+
+    void make(int bands, const std::function<void(int band)>& makeBand) {
+        Call call{makeBand, bands};
+        std::unique_lock lock(mutex_);
+        if (!threads_.empty() && !stopping_) {
+            calls_.push_back(&call);
+            for (int band = 1; band < bands; ++band) ready_.notify_one();
+        }
+        while (call.taken < call.bands) {
+            const int band = takeBand(call);
+            makeBandOf(call, band, lock);
+        }
+        if (call.made < call.bands) {
+            const auto start = std::chrono::steady_clock::now();
+            made_.wait(lock, [&] { return call.made == call.bands; });
+            ticksWaited += (std::chrono::steady_clock::now() - start).count();
+        }
+        if (call.error) std::rethrow_exception(call.error);
+    }
+
+private:
+    struct Call {
+        const std::function<void(int band)>& makeBand;
+        const int bands;
+        // The lock guards these.
+        int taken = 0;
+        int made = 0;
+        /// The first that a band threw, which the caller throws once every band is made.
+        std::exception_ptr error;
+    };
+
+    BandWorkers() {
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, unsigned{kMostBands}) - 1;
+        for (unsigned i = 0; i < count; ++i) {
+            try {
+                threads_.emplace_back([this] { work(); });
+            } catch (const std::system_error&) {
+                // The process or its user has reached a limit of threads. The callers make the bands that no worker
+                // takes, all of them when there is none.
+                break;
+            }
+        }
+        if (!threads_.empty()) std::atexit([] { shared().stop(); });
+    }
+
+    /// The next band of a call that has some left, which leaves the queue with its last. Under the lock.
+    int takeBand(Call& call) {
+        const int band = call.taken++;
+        if (call.taken == call.bands) std::erase(calls_, &call);
+        return band;
+    }
+
+    void makeBandOf(Call& call, int band, std::unique_lock<std::mutex>& lock) {
+        lock.unlock();
+        std::exception_ptr error;
+        try {
+            call.makeBand(band);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        lock.lock();
+        if (error && !call.error) call.error = error;
+        // The caller's, once the last is made: nothing here touches the call after this.
+        if (++call.made == call.bands) made_.notify_all();
+    }
+
+    void work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            ready_.wait(lock, [&] { return stopping_ || !calls_.empty(); });
+            if (stopping_) return;
+            Call& call = *calls_.front();
+            const int band = takeBand(call);
+            makeBandOf(call, band, lock);
+        }
+    }
+
+    /// A call still under way has its untaken bands made by its caller.
+    void stop() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+            ready_.notify_all();
+        }
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+    std::vector<std::thread> threads_;
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::condition_variable made_;
+    /// Those with bands that nobody has taken, in the order of calling.
+    std::deque<Call*> calls_;
+    bool stopping_ = false;
+};
+
 }  // namespace
 
 int bandsFor(std::int64_t pixels) {
@@ -47,19 +158,8 @@ int bandsFor(std::int64_t pixels) {
 void inBands(int rows, int bands, const std::function<void(int band, int first, int end)>& make) {
     bands = std::clamp(bands, 1, std::max(rows, 1));
     const auto boundary = [&](int band) { return static_cast<int>(std::int64_t{rows} * band / bands); };
-    std::vector<std::future<void>> others;
-    for (int band = 1; band < bands; ++band) {
-        try {
-            others.push_back(std::async(std::launch::async, make, band, boundary(band), boundary(band + 1)));
-        } catch (const std::system_error&) {
-            // No thread to be had: the band is made here, as it would be in a smaller whole.
-            make(band, boundary(band), boundary(band + 1));
-        }
-    }
-    make(0, 0, boundary(1));
-    const auto start = std::chrono::steady_clock::now();
-    for (std::future<void>& other : others) other.get();
-    ticksWaited += (std::chrono::steady_clock::now() - start).count();
+    if (bands == 1) return make(0, 0, rows);
+    BandWorkers::shared().make(bands, [&](int band) { make(band, boundary(band), boundary(band + 1)); });
 }
 
 bool cutInto(const Bitmap& picture, const CutShape& shape, const PixelRows& rows, int bands) {

@@ -26,11 +26,13 @@ struct PixelRows {
     Bitmap::Pixel* row(int y) const { return first + static_cast<std::ptrdiff_t>(y) * pixelsPerRow; }
 };
 
-/// How many bands of rows are worth making, each on a thread of its own, of so many pixels in all.
+/// How many bands of rows are worth making at once, of so many pixels in all.
 int bandsFor(std::int64_t pixels);
 
-/// Calls `make(band, first, end)` for each band of the rows [0, rows), which together cover them, the first band here
-/// and each other on a thread of its own, and returns when all are made.
+/// Calls `make(band, first, end)` for each band of the rows [0, rows), which together cover them, and returns when all
+/// are made. The first band is made here, and the others by a few workers that are started once for the whole
+/// program, or here as well when no worker is free or none could be started. What a band throws is thrown here once
+/// every band is made.
 void inBands(int rows, int bands, const std::function<void(int band, int first, int end)>& make);
 
 /// Writes the window of a premultiplied picture's cut into `rows`, ready to draw: resampled, flipped, and unless it
@@ -38,8 +40,8 @@ void inBands(int rows, int bands, const std::function<void(int band, int first, 
 /// pixels of the cut made whole. Says whether the cut is opaque.
 bool cutInto(const Bitmap& picture, const CutShape& shape, const PixelRows& rows, int bands);
 
-/// How long the threads that make bands have waited for the bands of other threads, in seconds, since the process
-/// began. It is not processor time, so whoever measures frames by that adds it.
+/// How long the callers of `inBands` have waited for the bands that workers were making, in seconds, since the
+/// process began. It is not processor time, so whoever measures frames by that adds it.
 double secondsWaitedForBands();
 
 }  // namespace engine

@@ -10,11 +10,8 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -28,9 +25,6 @@ namespace {
 
 constexpr std::int64_t kAheadBudget = PictureFile::kAheadBudget;
 constexpr unsigned kMostWorkers = 3;
-#if defined(__GLIBC__)
-constexpr int kHeaps = 1;
-#endif
 
 enum class State {
     /// Nobody has begun it, nor asked a worker to; or what was decoded was let go.
@@ -187,23 +181,25 @@ public:
 
     void startWorkers() {
         if (!workers_.empty()) return;
-#if defined(__GLIBC__)
-        // The C library would give each worker a heap of its own, where what a decode leaves free, such as the
-        // decoder's surface, stays resident for that worker alone. In one heap the engine's thread reuses it.
-        mallopt(M_ARENA_MAX, kHeaps);
-#endif
         // SDL_image notes which formats it has loaded each time it loads a picture, with no lock. Loading them here,
         // before there is any worker, leaves every later load finding them loaded, so that it writes nothing.
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, kMostWorkers + 1) - 1;
         for (unsigned i = 0; i < count; ++i) {
-            workers_.emplace_back([this] {
-                work();
-                // What SDL keeps for a thread, such as the last error, would outlive it.
-                SDL_TLSCleanup();
-            });
+            try {
+                workers_.emplace_back([this] {
+                    work();
+                    // What SDL keeps for a thread, such as the last error, would outlive it.
+                    SDL_TLSCleanup();
+                });
+            } catch (const std::system_error&) {
+                // The process or its user has reached a limit of threads. With no worker, each picture is decoded
+                // when it is drawn; the next renderer tries again.
+                break;
+            }
         }
-        std::atexit([] { store().stopWorkers(); });
+        // Once, for from now on this returns at once.
+        if (!workers_.empty()) std::atexit([] { store().stopWorkers(); });
     }
 
     static Store& store() {

@@ -1,0 +1,92 @@
+// The game where no thread can be started, as when the process or its user has reached a limit: it plays on, only
+// slower, with every picture decoded and cut on the engine's thread, no sound, and no request made.
+
+#include <set>
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "engine/audio.h"
+#include "engine/http/http_client.h"
+#include "engine/missing.h"
+#include "engine/render/cutting.h"
+#include "engine/render/picture_store.h"
+#include "support/loopback/stepping.h"
+#include "support/online_player/online_player.h"
+#include "support/thread_starts/thread_starts.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kTwice = 2;
+
+struct Listener : HttpResponseListener {
+    void onResponseReceive(const HttpRequest&, const HttpResponse& response) override {
+        heard.push_back(response.succeeded ? response.body : "failed " + std::to_string(response.status));
+    }
+
+    std::vector<std::string> heard;
+};
+
+/// Refuses from before the game is made until after it has gone.
+struct Refusal {
+    Refusal() { support::refuseThreadStarts(true); }
+    ~Refusal() { support::refuseThreadStarts(false); }
+};
+
+struct WithoutThreads : testing::Test {
+    ~WithoutThreads() override { EXPECT_TRUE(missingResources().empty()); }
+
+    static bool requestsEnd() {
+        return support::stepWhileWaitingFor([] { return HttpClient::shared().idle(); });
+    }
+
+    Refusal refusal;
+    support::Game game;
+    support::OnlinePlayer player{game};
+};
+
+TEST_F(WithoutThreads, TheGameGoesFromSceneToSceneAndDrawsThemWithoutSoundOrRequests) {
+    std::set<pid_t> makers;
+    inBands(400, 4, [&](int, int, int) { makers.insert(gettid()); });
+    EXPECT_THAT(makers, ElementsAre(gettid())) << "every band is made here";
+    EXPECT_FALSE(audio::open()) << "SDL's audio thread cannot be started";
+
+    ASSERT_TRUE(player.logIn());
+    game.picture(kTwice);
+    ASSERT_TRUE(requestsEnd());
+    EXPECT_FALSE(game.find("newNotice")) << "the count of new notices could not be asked for, and so is none";
+    EXPECT_THAT(player.servers.web.received(), testing::IsEmpty());
+
+    ASSERT_TRUE(player.enterLobby());
+    const std::span<const std::uint32_t> lobby = game.picture(kTwice).pixels();
+    EXPECT_GT(std::set(lobby.begin(), lobby.end()).size(), 1000u) << "the lobby is drawn";
+    EXPECT_FALSE(PictureFile::isDecodingAhead());
+    EXPECT_EQ(support::threadsStarted(), 0);
+    EXPECT_GT(support::threadStartsRefused(), 0);
+}
+
+TEST_F(WithoutThreads, ARequestEndsAsFailedAndOneMadeOnceAThreadCanBeStartedGoesThrough) {
+    ASSERT_TRUE(game.launch());
+    support::WebServer& web = player.servers.web;
+    const auto listener = std::make_unique<Listener>();
+    const auto request = std::make_shared<HttpRequest>();
+    request->url = web.url(support::WebServer::kActivityPath);
+    request->listener = listener.get();
+
+    HttpClient::shared().send(request);
+    EXPECT_TRUE(listener->heard.empty()) << "it is answered in a later frame, as every request is";
+    ASSERT_TRUE(requestsEnd());
+    EXPECT_THAT(listener->heard, ElementsAre("failed 0"));
+
+    support::refuseThreadStarts(false);
+    HttpClient::shared().send(request);
+    ASSERT_TRUE(requestsEnd());
+    EXPECT_THAT(listener->heard, ElementsAre("failed 0", testing::HasSubstr("每天登录")));
+    EXPECT_EQ(web.received().size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine
