@@ -96,9 +96,11 @@ NATIVE(void, sendXyranPayRequest)(JNIEnv* env, jclass, jint payType, jstring inf
 NATIVE(void, sendXyranPayRequestAll)
 (JNIEnv* env, jclass, jstring userName, jstring roleName, jstring payType, jstring info1, jstring info2,
  jstring info3) {
-    natives::sendXyranPayRequestAll(fromJavaString(env, userName), fromJavaString(env, roleName),
-                                    fromJavaString(env, payType), fromJavaString(env, info1),
-                                    fromJavaString(env, info2), fromJavaString(env, info3));
+    android::guarded([&] {
+        natives::sendXyranPayRequestAll(fromJavaString(env, userName), fromJavaString(env, roleName),
+                                        fromJavaString(env, payType), fromJavaString(env, info1),
+                                        fromJavaString(env, info2), fromJavaString(env, info3));
+    });
 }
 
 NATIVE(void, xyranPayTrack)(JNIEnv* env, jclass, jstring statement) {
