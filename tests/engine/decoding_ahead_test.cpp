@@ -373,6 +373,30 @@ TEST_F(DecodingAhead, ADecodeThatRunsOutOfMemoryOnTheEnginesThreadDrawsNothingAn
     EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + 1);
 }
 
+TEST_F(DecodingAhead, PicturesThatAppearInOneFrameAreDecodedByTheWorkersAtOnce) {
+    const Ref<Sheet> red = load("red");
+    const Ref<Sheet> blue = load("blue");
+    const auto both = make<Node>();
+    for (const char* frame : {"red/all", "blue/1"}) {
+        const auto sprite = make<Sprite>(frame);
+        sprite->setPosition(kMiddle);
+        both->addChild(sprite);
+    }
+    harness.show(both);
+    // Before the first is decoded as it is drawn, the second has been handed to the workers, and one decodes it.
+    bool first = true;
+    PictureFile::setSeamForTests([&](PictureFile::Seam seam) {
+        if (seam != PictureFile::Seam::BeforeDecodingHere || !std::exchange(first, false)) return;
+        EXPECT_TRUE(eventually([&] { return blue->texture()->hasPixelsAtHand(); })) << "no worker had the second";
+    });
+    const int decodedWhileDrawing = PictureFile::decodesWhileDrawing();
+    EXPECT_EQ(harness.picture().colorAt(kMiddle), kBlue);
+    PictureFile::setSeamForTests(nullptr);
+    EXPECT_LE(PictureFile::decodesWhileDrawing() - decodedWhileDrawing, 1);
+    EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + 2);
+    EXPECT_THAT(missingResources(), ElementsAre());
+}
+
 /// Puts a scene of the red sheet on the stage as it launches.
 struct RedApplication : Application {
     bool onLaunch() override {

@@ -68,6 +68,24 @@ private:
     bool isOpaque_;
 };
 
+/// Every alpha down the columns, and every shade of red across the rows, with green and blue that vary with both.
+class Spectrum : public Texture {
+public:
+    static constexpr int kSide = 256;
+
+    Spectrum() : Texture({kSide / kPixelsPerPoint, kSide / kPixelsPerPoint}) {}
+
+private:
+    std::shared_ptr<const Bitmap> makePixels() const override {
+        auto bitmap = std::make_shared<Bitmap>(kSide, kSide);
+        for (std::uint32_t y = 0; y < kSide; ++y) {
+            for (std::uint32_t x = 0; x < kSide; ++x) bitmap->row(y)[x] = y << 24 | x << 16 | (255 - x) << 8 | (x ^ y);
+        }
+        bitmap->premultiply();
+        return bitmap;
+    }
+};
+
 struct DrawingTest : testing::Test {
     Sprite* addSprite(Rect part) {
         const auto sprite = make<Sprite>(make<SpriteFrame>("", texture, part));
@@ -286,6 +304,41 @@ TEST(SoftwareDrawing, AColourOrAFadedPictureIsBlendedInAsSdlBlendsItAtEveryOpaci
                 << "alpha " << alpha << " of " << int{color.r} << ", " << int{color.g} << ", " << int{color.b};
         }
     }
+}
+
+TEST(SoftwareDrawing, ATranslucentPictureIsBlendedInByItsOwnAlphaAsSdlBlendsIt) {
+    // A pixel to a design point. Each byte of the target, its unused top one too, varies across it.
+    const auto shades = [] {
+        Handle<SDL_Surface, SDL_FreeSurface> surface{SDL_CreateRGBSurfaceWithFormat(
+            0, static_cast<int>(kDesignSize.width), static_cast<int>(kDesignSize.height), 0, SDL_PIXELFORMAT_RGB888)};
+        for (std::uint32_t y = 0; y < static_cast<std::uint32_t>(surface->h); ++y) {
+            auto* const row = static_cast<std::uint32_t*>(surface->pixels) + y * surface->pitch / 4;
+            for (std::uint32_t x = 0; x < static_cast<std::uint32_t>(surface->w); ++x)
+                row[x] = (x * y & 0xFF) << 24 | (y & 0xFF) << 16 | (x & 0xFF) << 8 | ((x + y) * 3 & 0xFF);
+        }
+        return surface;
+    };
+    const Ref<Spectrum> spectrum = make<Spectrum>();
+    const auto drawn = [&](SDL_Surface* surface, bool intoTarget) {
+        const Handle<SDL_Renderer, SDL_DestroyRenderer> software{SDL_CreateSoftwareRenderer(surface)};
+        Renderer renderer(software.get(), intoTarget ? surface : nullptr);
+        renderer.pushClip({{}, kDesignSize});
+        // At its own size, each of its pixels over three shades, and once cut by the window's edge.
+        const Size size{Spectrum::kSide, Spectrum::kSide};
+        for (const Point corner : {Point{0, 0}, Point{270, 200}, Point{600, 100}}) {
+            renderer.stamp({}, {.texture = spectrum.get(),
+                                .source = {{}, spectrum->size()},
+                                .destination = {corner, size},
+                                .tint = withOpacity(kWhite, kOpaque)});
+        }
+        renderer.popClip();
+        SDL_RenderFlush(software.get());
+    };
+    const auto bySdl = shades();
+    const auto here = shades();
+    drawn(bySdl.get(), false);
+    drawn(here.get(), true);
+    ASSERT_EQ(std::memcmp(bySdl->pixels, here->pixels, static_cast<std::size_t>(bySdl->h) * bySdl->pitch), 0);
 }
 
 TEST_F(DrawingTest, NegativeZLiesBehindTheParentAndClippingCutsChildren) {

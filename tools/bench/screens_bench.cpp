@@ -125,9 +125,11 @@ struct Travel {
     std::vector<Cost> legs;
     /// From starting the game to its first frame, which is no frame of any leg; in wall time.
     double launchSeconds = 0;
-    /// How often the journey decoded a picture file, and how many files, though rows before it decoded some of them.
+    /// How often the journey decoded a picture file, and how many files, though rows before it decoded some of them;
+    /// and how often the game's thread did so itself as it drew, which holds up the frame.
     int decodes = 0;
     int files = 0;
+    int decodesWhileDrawing = 0;
     /// By the program, up to the end of the journey.
     int threadsStarted = 0;
 };
@@ -152,6 +154,7 @@ Travel travel() {
     journey.createPlayer();
     const int scale = pictureScale();
     const int decodesBefore = engine::PictureFile::decodeCount();
+    const int decodesWhileDrawingBefore = engine::PictureFile::decodesWhileDrawing();
     const std::map<std::string, int> decodedBefore = engine::PictureFile::decodesOfEachFile();
     // The window is open before the game starts, as in the program.
     journey.picture(scale);
@@ -181,6 +184,7 @@ Travel travel() {
     }
     journey.setFrameHook(nullptr);
     travel.decodes = engine::PictureFile::decodeCount() - decodesBefore;
+    travel.decodesWhileDrawing = engine::PictureFile::decodesWhileDrawing() - decodesWhileDrawingBefore;
     for (const auto& [path, decodes] : engine::PictureFile::decodesOfEachFile()) {
         const auto before = decodedBefore.find(path);
         if (decodes > (before != decodedBefore.end() ? before->second : 0)) ++travel.files;
@@ -209,8 +213,8 @@ void WorstFrame(benchmark::State& state, std::size_t leg) {
     if (leg == 0) state.counters["launch_ms"] = travelled.launchSeconds * kMillisecondsPerSecond;
 }
 
-/// The leg whose worst frame is the worst of all, by name, how often the journey decoded pictures and how many, and
-/// how many threads the program started in all.
+/// The leg whose worst frame is the worst of all, by name, how often the journey decoded pictures and how many, how
+/// often as they were drawn, and how many threads the program started in all.
 void WorstFrameOfAll(benchmark::State& state) {
     const Travel& travelled = journeyOnce();
     if (travelled.legs.empty()) return state.SkipWithError("the journey did not begin");
@@ -220,6 +224,7 @@ void WorstFrameOfAll(benchmark::State& state) {
     state.counters["scale"] = pictureScale();
     state.counters["decodes"] = travelled.decodes;
     state.counters["files"] = travelled.files;
+    state.counters["whileDrawing"] = travelled.decodesWhileDrawing;
     state.counters["threads"] = travelled.threadsStarted;
 }
 

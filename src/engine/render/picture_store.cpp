@@ -145,6 +145,7 @@ public:
 
     bool hasWorkers() const { return !workers_.empty(); }
     int decodeCount() const { return decodeCount_; }
+    int decodesWhileDrawing() const { return decodesWhileDrawing_; }
     std::map<std::string, int> decodesOfEachFile() {
         const std::scoped_lock lock(mutex_);
         return decodesOf_;
@@ -212,6 +213,11 @@ private:
     /// Decodes the entry here, unless a worker has begun it, when it waits for the worker. Null when it cannot.
     std::shared_ptr<const Bitmap> make(Entry& entry) {
         std::unique_lock lock(mutex_);
+        if (seam_ && entry.state != State::Decoding && entry.state != State::Done) {
+            lock.unlock();
+            atSeam(PictureFile::Seam::BeforeDecodingHere);
+            lock.lock();
+        }
         if (entry.state == State::Decoding) {
             atSeam(PictureFile::Seam::BeforeWaiting);
             const auto start = std::chrono::steady_clock::now();
@@ -220,7 +226,10 @@ private:
             waited_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
         // Also where a worker could not decode it.
-        if (entry.state != State::Done) decodeOutsideLock(entry, lock);
+        if (entry.state != State::Done) {
+            decodeOutsideLock(entry, lock);
+            ++decodesWhileDrawing_;
+        }
         return entry.pixels;
     }
 
@@ -367,6 +376,7 @@ private:
     std::uint64_t clock_ = 0;
     std::vector<std::thread> workers_;
     std::atomic<int> decodeCount_ = 0;
+    int decodesWhileDrawing_ = 0;
 
     std::mutex mutex_;
     std::condition_variable ready_;
@@ -431,6 +441,10 @@ int PictureFile::decodeCount() {
 
 std::map<std::string, int> PictureFile::decodesOfEachFile() {
     return Store::store().decodesOfEachFile();
+}
+
+int PictureFile::decodesWhileDrawing() {
+    return Store::store().decodesWhileDrawing();
 }
 
 double PictureFile::secondsWaited() {

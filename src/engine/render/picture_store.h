@@ -58,6 +58,8 @@ public:
     static int decodeCount();
     /// How often each file was decoded, by its path, since the process began.
     static std::map<std::string, int> decodesOfEachFile();
+    /// How often the engine's thread decoded a picture itself as it drew it, since the process began.
+    static int decodesWhileDrawing();
     /// How long the engine's thread has waited for workers, in seconds, since the process began. It is not
     /// processor time, so whoever measures frames by that adds it.
     static double secondsWaited();
@@ -77,6 +79,8 @@ public:
         BeforeQueueing,
         /// Having seen that a worker decodes the picture to be drawn, before waiting for it.
         BeforeWaiting,
+        /// Having seen that no worker has begun the picture to be drawn, before looking again and decoding it here.
+        BeforeDecodingHere,
     };
     static void setSeamForTests(std::function<void(Seam)> hook);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include <SDL.h>
 
@@ -88,6 +90,33 @@ Blended blendedAt(Bitmap::Pixel color, Bitmap::Pixel alpha) {
             kOpaque - alpha};
 }
 
+/// The target's pixel with that share of a colour blended in, and its own share kept, each rounded down.
+Bitmap::Pixel blendedInto(Bitmap::Pixel pixel, const Blended& in) {
+    return ((in.shares & kEvenBytes) + perLaneOf255(in.kept * (pixel & kEvenBytes))) |
+           ((in.shares >> kGreenShift & kByteMask) + perLaneOf255(in.kept * (pixel >> kGreenShift & kByteMask)))
+               << kGreenShift;
+}
+
+/// Each byte of a pixel times a factor of at most 255, divided by 256.
+Bitmap::Pixel eachByteTimes(Bitmap::Pixel pixel, Bitmap::Pixel factor) {
+    return ((pixel & kEvenBytes) * factor >> kByteBits & kEvenBytes) |
+           ((pixel >> kByteBits & kEvenBytes) * factor & ~kEvenBytes);
+}
+
+/// Blends pixels of a picture into a row of the target by their own alpha, as SDL's software renderer does it when
+/// neither colour nor opacity is modulated: all four bytes, the alpha of the target too, are each share divided by 256
+/// and rounded down, and an opaque pixel is copied whole. A transparent one leaves the target unread.
+void blendByOwnAlpha(Bitmap::Pixel* row, const Bitmap::Pixel* pixels, int count) {
+    for (int x = 0; x < count; ++x) {
+        const Bitmap::Pixel pixel = pixels[x];
+        const Bitmap::Pixel alpha = pixel >> Bitmap::kAlphaShift;
+        if (alpha == 0) continue;
+        row[x] = alpha == kOpaque ? pixel
+                                  : eachByteTimes(pixel | Bitmap::Pixel{kOpaque} << Bitmap::kAlphaShift, alpha) +
+                                        eachByteTimes(row[x], kOpaque - alpha);
+    }
+}
+
 /// Whether a cut is drawn upright at its own size, and is wider and taller than the whole output. A cut of another
 /// size is stretched by SDL, and a turned one turned, which wants all of it.
 bool outgrowsOutput(const Placement& placement, int cutWidth, int cutHeight, int outputWidth, int outputHeight) {
@@ -104,6 +133,23 @@ PixelRect partOf(const Bitmap& bitmap, const Rect& source) {
 SDL_Vertex vertexAt(Point point, Color4 color) {
     return {{point.x, point.y}, {color.r, color.g, color.b, color.a}, {}};
 }
+
+/// Draws nothing: hands each picture that would be seen, and is not at hand, to the decoding workers.
+class Hurrying final : public Canvas {
+public:
+    void stamp(const Transform& toWorld, const Stamp& stamp) override {
+        if (stamp.tint.a == 0 || !toWorld.apply(stamp.destination).intersects(clips_.back())) return;
+        if (!stamp.texture->hasPixelsAtHand()) stamp.texture->decodeSoon();
+    }
+    void fill(const Transform&, const Rect&, Color4, Color4) override {}
+    void pushClip(const Rect& worldRect) override {
+        clips_.push_back(clips_.empty() ? worldRect : worldRect.intersection(clips_.back()));
+    }
+    void popClip() override { clips_.pop_back(); }
+
+private:
+    std::vector<Rect> clips_{{{}, kDesignSize}};
+};
 
 }  // namespace
 
@@ -159,6 +205,9 @@ void Renderer::stamp(const Transform& toWorld, const Stamp& stamp) {
         (!stamp.texture->hasPixelsAtHand() || std::chrono::steady_clock::now() >= *cuttingAheadUntil_)) {
         return;
     }
+    // Pictures that appear in a frame are decoded at once by as many threads as there are, not one after another on
+    // this one: two that appear with a dialog of the table took half a frame.
+    if (!stamp.texture->hasPixelsAtHand()) hurryPicturesOfTheFrame();
     const Placement placement = placementOf(toWorld.then(toPixels_), stamp.destination);
     const PixelRect part = partOf(stamp.texture->pixels(), stamp.source);
     if (part.isEmpty() || SDL_RectEmpty(&placement.rect)) return;
@@ -182,16 +231,23 @@ void Renderer::stamp(const Transform& toWorld, const Stamp& stamp) {
     SDL_Texture* texture = cut.texture.get();
     const bool covers = cut.opaque && stamp.tint.a == kOpaque && placement.degrees == 0;
     // SDL's own way with a faded picture takes four times as long as one without alpha: half a frame at twice the
-    // size when the picture fills the window.
-    if (target_ && stamp.tint.a < kOpaque && stamp.blend == Blend::Normal && placement.degrees == 0 &&
-        stamp.tint.rgb() == kWhite && key.window.width == destination.w && key.window.height == destination.h) {
-        return copyFadedIntoTarget(texture, destination, stamp.tint.a);
+    // size when the picture fills the window. A translucent one at full opacity, such as a dialog's, SDL blends on
+    // this thread alone, which at twice the size took a third of a frame for the dialogs of the mini-game.
+    if (target_ && !covers && stamp.blend == Blend::Normal && placement.degrees == 0 && stamp.tint.rgb() == kWhite &&
+        key.window.width == destination.w && key.window.height == destination.h) {
+        return copyIntoTarget(texture, destination, stamp.tint.a);
     }
     const SDL_BlendMode normal = covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     SDL_SetTextureBlendMode(texture, stamp.blend == Blend::Additive ? SDL_BLENDMODE_ADD : normal);
     SDL_SetTextureColorMod(texture, stamp.tint.r, stamp.tint.g, stamp.tint.b);
     SDL_SetTextureAlphaMod(texture, stamp.tint.a);
     SDL_RenderCopyEx(renderer_, texture, nullptr, &destination, placement.degrees, nullptr, SDL_FLIP_NONE);
+}
+
+void Renderer::hurryPicturesOfTheFrame() {
+    if (std::exchange(hurriedFrame_, frame_) == frame_) return;
+    Hurrying hurrying;
+    director().draw(hurrying);
 }
 
 int Renderer::cutLength(int sourceLength, int drawnLength) const {
@@ -262,46 +318,52 @@ void Renderer::fill(const Transform& toWorld, const Rect& rect, Color4 bottom, C
     SDL_RenderGeometry(renderer_, nullptr, corners, std::ssize(corners), kTriangles, std::ssize(kTriangles));
 }
 
-template <class Source>
-void Renderer::blendIntoTarget(const SDL_Rect& area, Source source) {
+template <class BlendRow>
+void Renderer::blendIntoTarget(const SDL_Rect& area, BlendRow blendRow) {
     const SDL_Rect clip = snapped(toPixels_.apply(clips_.back()));
     SDL_Rect blended;
     if (!SDL_IntersectRect(&area, &clip, &blended)) return;
     // Whatever SDL has been asked to draw lies below.
     SDL_RenderFlush(renderer_);
+    auto* const pixels = static_cast<Bitmap::Pixel*>(target_->pixels);
+    const int pixelsPerRow = target_->pitch / static_cast<int>(sizeof(Bitmap::Pixel));
     // Each pixel is blended by itself, so bands of rows can be blended at once.
     inBands(blended.h, bandsFor(std::int64_t{blended.w} * blended.h), [&](int, int first, int end) {
         for (int y = blended.y + first; y < blended.y + end; ++y) {
-            auto* const row =
-                static_cast<Bitmap::Pixel*>(target_->pixels) + y * (target_->pitch / sizeof(Bitmap::Pixel));
-            for (int x = blended.x; x < blended.x + blended.w; ++x) {
-                const Blended in = source(x, y);
-                const Bitmap::Pixel pixel = row[x];
-                row[x] = ((in.shares & kEvenBytes) + perLaneOf255(in.kept * (pixel & kEvenBytes))) |
-                         ((in.shares >> kGreenShift & kByteMask) +
-                          perLaneOf255(in.kept * (pixel >> kGreenShift & kByteMask)))
-                             << kGreenShift;
-            }
+            blendRow(pixels + static_cast<std::ptrdiff_t>(y) * pixelsPerRow + blended.x, blended.w, blended.x, y);
         }
     });
 }
 
 void Renderer::fillTarget(const SDL_Rect& area, Color4 color) {
     const Bitmap::Pixel rgb = Bitmap::Pixel{color.r} << kRedShift | Bitmap::Pixel{color.g} << kGreenShift | color.b;
-    const Blended blended = blendedAt(rgb, color.a);
-    blendIntoTarget(area, [blended](int, int) { return blended; });
+    const Blended in = blendedAt(rgb, color.a);
+    blendIntoTarget(area, [in](Bitmap::Pixel* row, int count, int, int) {
+        for (int x = 0; x < count; ++x) row[x] = blendedInto(row[x], in);
+    });
 }
 
-void Renderer::copyFadedIntoTarget(SDL_Texture* texture, const SDL_Rect& destination, std::uint8_t opacity) {
+void Renderer::copyIntoTarget(SDL_Texture* texture, const SDL_Rect& destination, std::uint8_t opacity) {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
     const auto* const cut = static_cast<const Bitmap::Pixel*>(pixels);
     const int pixelsPerRow = pitch / static_cast<int>(sizeof(Bitmap::Pixel));
-    blendIntoTarget(destination, [&](int x, int y) {
-        const Bitmap::Pixel pixel = cut[(y - destination.y) * pixelsPerRow + x - destination.x];
-        return blendedAt(pixel, perLaneOf255((pixel >> Bitmap::kAlphaShift) * opacity));
-    });
+    const auto cutAt = [=](int x, int y) {
+        return cut + static_cast<std::ptrdiff_t>(y - destination.y) * pixelsPerRow + (x - destination.x);
+    };
+    if (opacity == kOpaque) {
+        blendIntoTarget(destination, [cutAt](Bitmap::Pixel* row, int count, int left, int y) {
+            blendByOwnAlpha(row, cutAt(left, y), count);
+        });
+    } else {
+        blendIntoTarget(destination, [cutAt, opacity](Bitmap::Pixel* row, int count, int left, int y) {
+            const Bitmap::Pixel* const in = cutAt(left, y);
+            for (int x = 0; x < count; ++x) {
+                row[x] = blendedInto(row[x], blendedAt(in[x], perLaneOf255((in[x] >> Bitmap::kAlphaShift) * opacity)));
+            }
+        });
+    }
     SDL_UnlockTexture(texture);
 }
 

@@ -62,18 +62,23 @@ private:
     };
 
     void cutAhead(std::chrono::steady_clock::time_point drawingStart);
+    /// Once in a frame, when a picture must be decoded before it is drawn: hands every other such picture that the
+    /// frame shows to the decoding workers, which decode them while this thread decodes or waits for the first.
+    void hurryPicturesOfTheFrame();
     int cutLength(int sourceLength, int drawnLength) const;
     const Cut& cutFor(Texture& texture, const CutKey& key);
     void dropUnusedCuts();
     void applyClip();
-    /// Blends into a rectangle of the target, within the clip, to the very value that SDL's software renderer gives:
-    /// each channel the share of what `source` gives for its pixel and the target's share, both rounded down. It takes
-    /// a fraction of SDL's time, which at twice the size took a fifth of a frame for a veil over the window.
-    template <class Source>
-    void blendIntoTarget(const SDL_Rect& area, Source source);
+    /// Blends into a rectangle of the target, within the clip, in bands of rows at once: `blendRow(pixels, count, x,
+    /// y)` blends the row of `count` pixels that begins at the output's (x, y). Each blend gives the very value that
+    /// SDL's software renderer gives, in a fraction of its time: at twice the size, SDL took a fifth of a frame for a
+    /// veil over the window, and the half of one for the translucent pictures of a dialog over its scene.
+    template <class BlendRow>
+    void blendIntoTarget(const SDL_Rect& area, BlendRow blendRow);
     void fillTarget(const SDL_Rect& area, Color4 color);
-    /// A cut drawn at its own size, with no tint but an opacity, whose alpha SDL takes that share of, rounded down.
-    void copyFadedIntoTarget(SDL_Texture* texture, const SDL_Rect& destination, std::uint8_t opacity);
+    /// A cut drawn at its own size and with no tint: by its pixels' own alpha, and at an opacity that SDL takes that
+    /// share of, rounded down.
+    void copyIntoTarget(SDL_Texture* texture, const SDL_Rect& destination, std::uint8_t opacity);
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_;
@@ -84,6 +89,7 @@ private:
     std::vector<Rect> clips_;
     std::map<CutKey, Cut> cuts_;
     std::uint64_t frame_ = 0;
+    std::uint64_t hurriedFrame_ = 0;
     unsigned textureGeneration_ = 0;
     /// While the scene that is coming is cut ahead: when to stop.
     std::optional<std::chrono::steady_clock::time_point> cuttingAheadUntil_;
