@@ -69,6 +69,7 @@ public:
     FileTexture(const std::string& path, Size size) : Texture(size), file_(path, bytesOf(size)) {}
 
     void decodeSoon() const override { file_.decodeSoon(); }
+    void decodeForThisFrame() const override { file_.decodeForThisFrame(); }
 
 private:
     bool makesPixelsAtOnce() const override { return file_.isDecoded(); }

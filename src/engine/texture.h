@@ -24,6 +24,9 @@ public:
     const Bitmap& pixels() const;
     /// It is about to be drawn: where pixels can be made in the background, they are made now.
     virtual void decodeSoon() const {}
+    /// It is drawn in this frame: where pixels can be made in the background, they are made at once, as pixels that
+    /// are drawn, which take no room from those decoded ahead.
+    virtual void decodeForThisFrame() const {}
     /// Whether `pixels` can answer without decoding a file or waiting for one.
     bool hasPixelsAtHand() const { return pixels_ || makesPixelsAtOnce(); }
 

@@ -373,7 +373,10 @@ TEST_F(DecodingAhead, ADecodeThatRunsOutOfMemoryOnTheEnginesThreadDrawsNothingAn
     EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + 1);
 }
 
-TEST_F(DecodingAhead, PicturesThatAppearInOneFrameAreDecodedByTheWorkersAtOnce) {
+TEST_F(DecodingAhead, PicturesThatAppearInOneFrameAreDecodedByTheWorkersAtOnceAndLetNothingGo) {
+    // A foresight that fills the budget.
+    decodeAhead(writeRedPictures(kPicturesInBudget));
+    ASSERT_TRUE(decodesReach(decodedAtStart + kPicturesInBudget));
     const Ref<Sheet> red = load("red");
     const Ref<Sheet> blue = load("blue");
     const auto both = make<Node>();
@@ -393,7 +396,9 @@ TEST_F(DecodingAhead, PicturesThatAppearInOneFrameAreDecodedByTheWorkersAtOnce) 
     EXPECT_EQ(harness.picture().colorAt(kMiddle), kBlue);
     PictureFile::setSeamForTests(nullptr);
     EXPECT_LE(PictureFile::decodesWhileDrawing() - decodedWhileDrawing, 1);
-    EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + 2);
+    // The picture handed to a worker was as good as drawn, and took no room from the foresight.
+    EXPECT_EQ(PictureFile::aheadBytes(), kPicturesInBudget * kPictureBytes);
+    EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + kPicturesInBudget + 2);
     EXPECT_THAT(missingResources(), ElementsAre());
 }
 

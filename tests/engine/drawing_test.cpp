@@ -308,22 +308,26 @@ TEST(SoftwareDrawing, AColourOrAFadedPictureIsBlendedInAsSdlBlendsItAtEveryOpaci
 
 TEST(SoftwareDrawing, ATranslucentPictureIsBlendedInByItsOwnAlphaAsSdlBlendsIt) {
     // A pixel to a design point. Each byte of the target, its unused top one too, varies across it.
-    const auto shades = [] {
-        Handle<SDL_Surface, SDL_FreeSurface> surface{SDL_CreateRGBSurfaceWithFormat(
-            0, static_cast<int>(kDesignSize.width), static_cast<int>(kDesignSize.height), 0, SDL_PIXELFORMAT_RGB888)};
+    const auto paintShades = [](SDL_Surface* surface) {
         for (std::uint32_t y = 0; y < static_cast<std::uint32_t>(surface->h); ++y) {
             auto* const row = static_cast<std::uint32_t*>(surface->pixels) + y * surface->pitch / 4;
             for (std::uint32_t x = 0; x < static_cast<std::uint32_t>(surface->w); ++x)
                 row[x] = (x * y & 0xFF) << 24 | (y & 0xFF) << 16 | (x & 0xFF) << 8 | ((x + y) * 3 & 0xFF);
         }
-        return surface;
+    };
+    const auto target = [] {
+        return Handle<SDL_Surface, SDL_FreeSurface>{SDL_CreateRGBSurfaceWithFormat(
+            0, static_cast<int>(kDesignSize.width), static_cast<int>(kDesignSize.height), 0, SDL_PIXELFORMAT_RGB888)};
     };
     const Ref<Spectrum> spectrum = make<Spectrum>();
     const auto drawn = [&](SDL_Surface* surface, bool intoTarget) {
         const Handle<SDL_Renderer, SDL_DestroyRenderer> software{SDL_CreateSoftwareRenderer(surface)};
         Renderer renderer(software.get(), intoTarget ? surface : nullptr);
-        renderer.pushClip({{}, kDesignSize});
-        // At its own size, each of its pixels over three shades, and once cut by the window's edge.
+        // A frame tells the renderer the size of its output, within which the pictures are cut whole.
+        renderer.drawFrame();
+        paintShades(surface);
+        // At its own size, each of its pixels over three shades, and each cut by the clip on another side.
+        renderer.pushClip({{40, 30}, {700, 420}});
         const Size size{Spectrum::kSide, Spectrum::kSide};
         for (const Point corner : {Point{0, 0}, Point{270, 200}, Point{600, 100}}) {
             renderer.stamp({}, {.texture = spectrum.get(),
@@ -334,8 +338,8 @@ TEST(SoftwareDrawing, ATranslucentPictureIsBlendedInByItsOwnAlphaAsSdlBlendsIt) 
         renderer.popClip();
         SDL_RenderFlush(software.get());
     };
-    const auto bySdl = shades();
-    const auto here = shades();
+    const auto bySdl = target();
+    const auto here = target();
     drawn(bySdl.get(), false);
     drawn(here.get(), true);
     ASSERT_EQ(std::memcmp(bySdl->pixels, here->pixels, static_cast<std::size_t>(bySdl->h) * bySdl->pitch), 0);

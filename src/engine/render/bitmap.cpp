@@ -15,9 +15,8 @@ using Pixel = Bitmap::Pixel;
 constexpr Pixel kFull = 255;
 constexpr int kChannelBits = 8;
 constexpr Pixel kWeightTotal = 1 << kChannelBits;
-// Two channels at a time share one word, each with room for a weighted sum.
+/// Blue and red of a pixel; the others are green and alpha.
 constexpr Pixel kEvenChannels = 0x00FF00FF;
-constexpr Pixel kRoundingHalves = 0x00800080;
 
 Pixel alphaOf(Pixel pixel) {
     return pixel >> Bitmap::kAlphaShift;
@@ -49,16 +48,27 @@ const std::array<std::uint8_t, kLevels * kLevels>& unpremultipliedColors() {
     return table;
 }
 
-struct WeightedSum {
-    Pixel even = kRoundingHalves;
-    Pixel odd = kRoundingHalves;
+/// A pixel's four channels, each in a lane of 16 bits with room for a weighted sum: the weights of a pixel's taps add
+/// up to 256, so that a sum of bytes and its rounding never reaches the next lane. One multiplication weighs all four.
+using Lanes = std::uint64_t;
+constexpr Lanes kLaneBytes = 0x00FF00FF00FF00FF;
+constexpr Lanes kRoundingHalves = 0x0080008000800080;
+/// Takes green and alpha from their bytes to the upper two lanes.
+constexpr int kOddChannelsShift = 24;
 
-    void add(Pixel pixel, Pixel weight) {
-        even += (pixel & kEvenChannels) * weight;
-        odd += (pixel >> kChannelBits & kEvenChannels) * weight;
-    }
-    Pixel average() const { return (even >> kChannelBits & kEvenChannels) | (odd & ~kEvenChannels); }
-};
+Lanes spread(Pixel pixel) {
+    return (pixel & kEvenChannels) | static_cast<Lanes>(pixel & ~kEvenChannels) << kOddChannelsShift;
+}
+
+/// The rounded average of a weighted sum of spread pixels, spread again.
+Lanes averageOf(Lanes sum) {
+    return (sum + kRoundingHalves) >> kChannelBits & kLaneBytes;
+}
+
+Pixel gathered(Lanes lanes) {
+    return static_cast<Pixel>(lanes & kEvenChannels) |
+           (static_cast<Pixel>(lanes >> kOddChannelsShift) & ~kEvenChannels);
+}
 
 struct Tap {
     int source;
@@ -117,22 +127,22 @@ PaddedTaps paddedTaps(const Filter& filter, int begin, int end, int firstSource)
 
 template <int kTaps>
 void sumDown(const std::array<const Pixel*, kMostSummedTaps>& rows, const std::array<Pixel, kMostSummedTaps>& weights,
-             Pixel* averaged, int count) {
+             Lanes* averaged, int count) {
     for (int x = 0; x < count; ++x) {
-        WeightedSum sum;
-        for (int tap = 0; tap < kTaps; ++tap) sum.add(rows[tap][x], weights[tap]);
-        averaged[x] = sum.average();
+        Lanes sum = 0;
+        for (int tap = 0; tap < kTaps; ++tap) sum += spread(rows[tap][x]) * weights[tap];
+        averaged[x] = averageOf(sum);
     }
 }
 
 template <int kTaps>
-void sumAcross(const Pixel* averaged, const PaddedTaps& taps, Pixel* destination, int count) {
+void sumAcross(const Lanes* averaged, const PaddedTaps& taps, Pixel* destination, int count) {
     const int* source = taps.sources.data();
     const Pixel* weight = taps.weights.data();
     for (int x = 0; x < count; ++x, source += kTaps, weight += kTaps) {
-        WeightedSum sum;
-        for (int tap = 0; tap < kTaps; ++tap) sum.add(averaged[source[tap]], weight[tap]);
-        destination[x] = sum.average();
+        Lanes sum = 0;
+        for (int tap = 0; tap < kTaps; ++tap) sum += averaged[source[tap]] * weight[tap];
+        destination[x] = gathered(averageOf(sum));
     }
 }
 
@@ -226,9 +236,9 @@ Bitmap Bitmap::resampled(const PixelRect& part, int width, int height, const Pix
     const int firstColumn = across.taps[across.first[window.x]].source;
     const int columnCount = across.taps[across.first[window.x + window.width] - 1].source - firstColumn + 1;
     const PaddedTaps acrossWindow = paddedTaps(across, window.x, window.x + window.width, firstColumn);
-    std::vector<WeightedSum> columns(columnCount);
+    std::vector<Lanes> columns(columnCount);
     // Each column's average serves every destination pixel whose taps reach it.
-    std::vector<Pixel> averages(columnCount);
+    std::vector<Lanes> averages(columnCount);
     std::array<const Pixel*, kMostSummedTaps> tapRows{};
     std::array<Pixel, kMostSummedTaps> tapWeights{};
     for (int y = 0; y < window.height; ++y) {
@@ -238,39 +248,40 @@ Bitmap Bitmap::resampled(const PixelRect& part, int width, int height, const Pix
             tapRows[tap] = row(part.y + down.taps[firstTap + tap].source) + part.x + firstColumn;
             tapWeights[tap] = down.taps[firstTap + tap].weight;
         }
-        Pixel* const averaged = averages.data();
+        Lanes* const averaged = averages.data();
         // A pixel of one tap has its whole weight, which leaves that row as it is.
-        const Pixel* summed = tapCount == 1 ? tapRows[0] : averaged;
+        if (tapCount == 1) std::transform(tapRows[0], tapRows[0] + columnCount, averaged, spread);
         if (tapCount == 2) sumDown<2>(tapRows, tapWeights, averaged, columnCount);
         if (tapCount == 3) sumDown<3>(tapRows, tapWeights, averaged, columnCount);
         if (tapCount == 4) sumDown<4>(tapRows, tapWeights, averaged, columnCount);
         if (tapCount > kMostSummedTaps) {
-            std::ranges::fill(columns, WeightedSum{});
-            WeightedSum* const sums = columns.data();
+            std::ranges::fill(columns, 0);
+            Lanes* const sums = columns.data();
             for (int tap = firstTap; tap < firstTap + tapCount; ++tap) {
                 const auto [sourceY, weight] = down.taps[tap];
                 const Pixel* source = row(part.y + sourceY) + part.x + firstColumn;
-                for (int x = 0; x < columnCount; ++x) sums[x].add(source[x], weight);
+                for (int x = 0; x < columnCount; ++x) sums[x] += spread(source[x]) * weight;
             }
-            for (int x = 0; x < columnCount; ++x) averaged[x] = sums[x].average();
+            for (int x = 0; x < columnCount; ++x) averaged[x] = averageOf(sums[x]);
         }
         Pixel* destination = result.row(y);
         if (width == part.width) {
-            std::copy_n(summed + window.x - firstColumn, window.width, destination);
+            std::transform(averaged + window.x - firstColumn, averaged + window.x - firstColumn + window.width,
+                           destination, gathered);
             continue;
         }
         switch (acrossWindow.perPixel) {
-        case 1: sumAcross<1>(summed, acrossWindow, destination, window.width); break;
-        case 2: sumAcross<2>(summed, acrossWindow, destination, window.width); break;
-        case 3: sumAcross<3>(summed, acrossWindow, destination, window.width); break;
-        case 4: sumAcross<4>(summed, acrossWindow, destination, window.width); break;
+        case 1: sumAcross<1>(averaged, acrossWindow, destination, window.width); break;
+        case 2: sumAcross<2>(averaged, acrossWindow, destination, window.width); break;
+        case 3: sumAcross<3>(averaged, acrossWindow, destination, window.width); break;
+        case 4: sumAcross<4>(averaged, acrossWindow, destination, window.width); break;
         default:
             for (int x = 0; x < window.width; ++x) {
-                WeightedSum sum;
+                Lanes sum = 0;
                 for (int tap = across.first[window.x + x]; tap < across.first[window.x + x + 1]; ++tap) {
-                    sum.add(summed[across.taps[tap].source - firstColumn], across.taps[tap].weight);
+                    sum += averaged[across.taps[tap].source - firstColumn] * across.taps[tap].weight;
                 }
-                destination[x] = sum.average();
+                destination[x] = gathered(averageOf(sum));
             }
         }
     }

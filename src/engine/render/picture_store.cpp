@@ -56,7 +56,8 @@ struct PictureFile::Entry {
     const std::int64_t bytes;
     // Only the engine's thread uses these three.
     int holders = 0;
-    /// A texture that holds it has taken its pixels, which are then no longer ahead of their drawing.
+    /// A texture that holds it has taken its pixels, or takes them in this frame, which are then no longer ahead of
+    /// their drawing.
     bool drawn = false;
     Need need = 0;
     // The store's lock guards these.
@@ -96,6 +97,12 @@ public:
         if (workers_.empty() || entry->drawn) return;
         const Need need = needOf(Urgency::Wanted, ++clock_);
         ask(entry, need, wanted_);
+    }
+
+    void hurryForDrawing(const EntryRef& entry) {
+        if (workers_.empty() || entry->drawn) return;
+        entry->drawn = true;
+        ask(entry, needOf(Urgency::Wanted, ++clock_), wanted_);
     }
 
     void foresee(const std::vector<PictureFile::Foreseen>& files) {
@@ -245,7 +252,8 @@ private:
             const bool onItsWay = isPresent(*entry);
             // One that is queued for foresight moves to the front when it is about to be drawn.
             if (onItsWay && !(seen == State::Queued && &queue == &wanted_)) return true;
-            if (!onItsWay) bytes = entry->bytes;
+            // What is drawn is no part of the budget.
+            if (!onItsWay && !entry->drawn) bytes = entry->bytes;
         }
         if (!makeRoom(bytes, need)) return false;
         atSeam(PictureFile::Seam::BeforeQueueing);
@@ -429,6 +437,10 @@ bool PictureFile::isDecoded() const {
 
 void PictureFile::decodeSoon() const {
     Store::store().hurry(entry_);
+}
+
+void PictureFile::decodeForThisFrame() const {
+    Store::store().hurryForDrawing(entry_);
 }
 
 bool PictureFile::isDecodingAhead() {

@@ -41,6 +41,9 @@ public:
     bool isDecoded() const;
     /// Asks a worker to decode the file before anything that is only foreseen, as it is about to be drawn.
     void decodeSoon() const;
+    /// Asks a worker to decode the file at once, as it is drawn in this frame: it counts as drawn from now, and makes
+    /// no room for itself by letting go of what is decoded ahead.
+    void decodeForThisFrame() const;
 
     /// The files to decode in the background, after those to be drawn soon, in order of need. What the budget has no
     /// room for, after what is needed less has made room, is left out with all that follows it.

@@ -134,23 +134,6 @@ SDL_Vertex vertexAt(Point point, Color4 color) {
     return {{point.x, point.y}, {color.r, color.g, color.b, color.a}, {}};
 }
 
-/// Draws nothing: hands each picture that would be seen, and is not at hand, to the decoding workers.
-class Hurrying final : public Canvas {
-public:
-    void stamp(const Transform& toWorld, const Stamp& stamp) override {
-        if (stamp.tint.a == 0 || !toWorld.apply(stamp.destination).intersects(clips_.back())) return;
-        if (!stamp.texture->hasPixelsAtHand()) stamp.texture->decodeSoon();
-    }
-    void fill(const Transform&, const Rect&, Color4, Color4) override {}
-    void pushClip(const Rect& worldRect) override {
-        clips_.push_back(clips_.empty() ? worldRect : worldRect.intersection(clips_.back()));
-    }
-    void popClip() override { clips_.pop_back(); }
-
-private:
-    std::vector<Rect> clips_{{{}, kDesignSize}};
-};
-
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target)
@@ -201,13 +184,17 @@ void Renderer::cutAhead(std::chrono::steady_clock::time_point drawingStart) {
 
 void Renderer::stamp(const Transform& toWorld, const Stamp& stamp) {
     if (stamp.tint.a == 0 || !toWorld.apply(stamp.destination).intersects(clips_.back())) return;
+    if (hurriedFor_) {
+        if (stamp.texture != hurriedFor_ && !stamp.texture->hasPixelsAtHand()) stamp.texture->decodeForThisFrame();
+        return;
+    }
     if (cuttingAheadUntil_ &&
         (!stamp.texture->hasPixelsAtHand() || std::chrono::steady_clock::now() >= *cuttingAheadUntil_)) {
         return;
     }
     // Pictures that appear in a frame are decoded at once by as many threads as there are, not one after another on
     // this one: two that appear with a dialog of the table took half a frame.
-    if (!stamp.texture->hasPixelsAtHand()) hurryPicturesOfTheFrame();
+    if (!stamp.texture->hasPixelsAtHand()) hurryPicturesOfTheFrame(*stamp.texture);
     const Placement placement = placementOf(toWorld.then(toPixels_), stamp.destination);
     const PixelRect part = partOf(stamp.texture->pixels(), stamp.source);
     if (part.isEmpty() || SDL_RectEmpty(&placement.rect)) return;
@@ -244,10 +231,17 @@ void Renderer::stamp(const Transform& toWorld, const Stamp& stamp) {
     SDL_RenderCopyEx(renderer_, texture, nullptr, &destination, placement.degrees, nullptr, SDL_FLIP_NONE);
 }
 
-void Renderer::hurryPicturesOfTheFrame() {
+void Renderer::hurryPicturesOfTheFrame(const Texture& first) {
     if (std::exchange(hurriedFrame_, frame_) == frame_) return;
-    Hurrying hurrying;
-    director().draw(hurrying);
+    // The whole frame again, drawing nothing, from outside the clips of the drawing that this interrupts.
+    std::vector<Rect> clips = std::exchange(clips_, {});
+    hurriedFor_ = &first;
+    pushClip({{}, kDesignSize});
+    director().draw(*this);
+    popClip();
+    hurriedFor_ = nullptr;
+    clips_ = std::move(clips);
+    applyClip();
 }
 
 int Renderer::cutLength(int sourceLength, int drawnLength) const {
@@ -299,7 +293,7 @@ void Renderer::dropUnusedCuts() {
 }
 
 void Renderer::fill(const Transform& toWorld, const Rect& rect, Color4 bottom, Color4 top) {
-    if ((bottom.a == 0 && top.a == 0) || clips_.back().isEmpty() || cuttingAheadUntil_) return;
+    if ((bottom.a == 0 && top.a == 0) || clips_.back().isEmpty() || cuttingAheadUntil_ || hurriedFor_) return;
     const Transform transform = toWorld.then(toPixels_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (bottom == top && isUpright(transform)) {

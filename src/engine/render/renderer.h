@@ -64,7 +64,7 @@ private:
     void cutAhead(std::chrono::steady_clock::time_point drawingStart);
     /// Once in a frame, when a picture must be decoded before it is drawn: hands every other such picture that the
     /// frame shows to the decoding workers, which decode them while this thread decodes or waits for the first.
-    void hurryPicturesOfTheFrame();
+    void hurryPicturesOfTheFrame(const Texture& first);
     int cutLength(int sourceLength, int drawnLength) const;
     const Cut& cutFor(Texture& texture, const CutKey& key);
     void dropUnusedCuts();
@@ -72,7 +72,7 @@ private:
     /// Blends into a rectangle of the target, within the clip, in bands of rows at once: `blendRow(pixels, count, x,
     /// y)` blends the row of `count` pixels that begins at the output's (x, y). Each blend gives the very value that
     /// SDL's software renderer gives, in a fraction of its time: at twice the size, SDL took a fifth of a frame for a
-    /// veil over the window, and the half of one for the translucent pictures of a dialog over its scene.
+    /// veil over the window, and a third of one for the translucent pictures of the dialogs of the mini-game.
     template <class BlendRow>
     void blendIntoTarget(const SDL_Rect& area, BlendRow blendRow);
     void fillTarget(const SDL_Rect& area, Color4 color);
@@ -90,6 +90,8 @@ private:
     std::map<CutKey, Cut> cuts_;
     std::uint64_t frame_ = 0;
     std::uint64_t hurriedFrame_ = 0;
+    /// While the frame's other pictures are handed to the workers: the picture that is drawn first.
+    const Texture* hurriedFor_ = nullptr;
     unsigned textureGeneration_ = 0;
     /// While the scene that is coming is cut ahead: when to stop.
     std::optional<std::chrono::steady_clock::time_point> cuttingAheadUntil_;
