@@ -395,6 +395,7 @@ TEST_F(DecodingAhead, PicturesThatAppearInOneFrameAreDecodedByTheWorkersAtOnceAn
     const int decodedWhileDrawing = PictureFile::decodesWhileDrawing();
     EXPECT_EQ(harness.picture().colorAt(kMiddle), kBlue);
     PictureFile::setSeamForTests(nullptr);
+    EXPECT_FALSE(first) << "the first was not decoded as it was drawn";
     EXPECT_LE(PictureFile::decodesWhileDrawing() - decodedWhileDrawing, 1);
     // The picture handed to a worker was as good as drawn, and took no room from the foresight.
     EXPECT_EQ(PictureFile::aheadBytes(), kPicturesInBudget * kPictureBytes);

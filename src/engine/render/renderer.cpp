@@ -193,7 +193,7 @@ void Renderer::stamp(const Transform& toWorld, const Stamp& stamp) {
         return;
     }
     // Pictures that appear in a frame are decoded at once by as many threads as there are, not one after another on
-    // this one: two that appear with a dialog of the table took half a frame.
+    // this one: two that appeared together at the table took half a frame.
     if (!stamp.texture->hasPixelsAtHand()) hurryPicturesOfTheFrame(*stamp.texture);
     const Placement placement = placementOf(toWorld.then(toPixels_), stamp.destination);
     const PixelRect part = partOf(stamp.texture->pixels(), stamp.source);
@@ -233,15 +233,21 @@ void Renderer::stamp(const Transform& toWorld, const Stamp& stamp) {
 
 void Renderer::hurryPicturesOfTheFrame(const Texture& first) {
     if (std::exchange(hurriedFrame_, frame_) == frame_) return;
-    // The whole frame again, drawing nothing, from outside the clips of the drawing that this interrupts.
-    std::vector<Rect> clips = std::exchange(clips_, {});
+    // The whole frame again, drawing nothing, from outside the clips of the drawing that this interrupts, which goes
+    // on as it was however this ends.
+    struct Interruption {
+        Renderer& renderer;
+        std::vector<Rect> clips = std::exchange(renderer.clips_, {});
+
+        ~Interruption() {
+            renderer.hurriedFor_ = nullptr;
+            renderer.clips_ = std::move(clips);
+            renderer.applyClip();
+        }
+    } interruption{*this};
     hurriedFor_ = &first;
     pushClip({{}, kDesignSize});
     director().draw(*this);
-    popClip();
-    hurriedFor_ = nullptr;
-    clips_ = std::move(clips);
-    applyClip();
 }
 
 int Renderer::cutLength(int sourceLength, int drawnLength) const {
