@@ -14,15 +14,21 @@
 namespace {
 
 std::atomic<std::size_t> failingSize = 0;
+std::atomic<int> sparesLeft = 0;
 std::atomic<int> failuresLeft = 0;
+
+/// Takes one from `left` unless it is none, and says whether it did.
+bool takeOne(std::atomic<int>& left) {
+    for (int now = left; now > 0;) {
+        if (left.compare_exchange_weak(now, now - 1)) return true;
+    }
+    return false;
+}
 
 /// Whether this allocation is one of those to fail, which it counts.
 bool failsNow(std::size_t size) {
-    if (size != failingSize) return false;
-    for (int left = failuresLeft; left > 0;) {
-        if (failuresLeft.compare_exchange_weak(left, left - 1)) return true;
-    }
-    return false;
+    if (size != failingSize || takeOne(sparesLeft)) return false;
+    return takeOne(failuresLeft);
 }
 
 std::mutex holdMutex;
@@ -47,8 +53,10 @@ bool failsAfterAnyHold(std::size_t size) {
     return true;
 }
 
-void arm(std::size_t bytes, int count) {
+void arm(std::size_t bytes, int count, int spared = 0) {
+    failuresLeft = 0;
     failingSize = bytes;
+    sparesLeft = spared;
     failuresLeft = count;
 }
 
@@ -56,9 +64,9 @@ void arm(std::size_t bytes, int count) {
 
 namespace engine {
 
-void failAllocations(std::size_t bytes, int count) {
+void failAllocations(std::size_t bytes, int count, int spared) {
     letHeldAllocationsFail();
-    arm(bytes, count);
+    arm(bytes, count, spared);
 }
 
 int allocationsLeftToFail() {

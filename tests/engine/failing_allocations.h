@@ -5,8 +5,9 @@
 namespace engine {
 
 /// The next `count` allocations of `bytes` bytes, by `new` or by mapping memory, on any thread, fail as when memory
-/// runs out: `new` throws `std::bad_alloc`, a mapping fails. This program's `new` and `mmap` count them.
-void failAllocations(std::size_t bytes, int count);
+/// runs out: `new` throws `std::bad_alloc`, a mapping fails. The first `spared` of that size are made before them.
+/// This program's `new` and `mmap` count them.
+void failAllocations(std::size_t bytes, int count, int spared = 0);
 /// As `failAllocations`, but each of them first waits, on the thread that makes it, until `letHeldAllocationsFail`,
 /// so that a test can keep a thread at that point.
 void holdAllocationsThenFail(std::size_t bytes, int count);

@@ -8,9 +8,10 @@
 #include <deque>
 #include <exception>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <vector>
+
+#include "engine/worker_threads.h"
 
 namespace engine {
 namespace {
@@ -45,7 +46,8 @@ bool cutBand(const Bitmap& picture, const CutShape& shape, const PixelRows& rows
 
 /// The threads that make the bands of others' calls, started once and kept for the life of the program, so that a
 /// frame starts no thread. A caller makes the bands that no worker has taken, band 0 first, and then waits only for
-/// those being made elsewhere.
+/// those being made elsewhere. Those that could not be started, as when the process or its user has reached a limit of
+/// threads, are tried again by a call that comes a while after the last try.
 class BandWorkers {
 public:
     static BandWorkers& shared() {
@@ -57,6 +59,7 @@ public:
     void make(int bands, const std::function<void(int band)>& makeBand) {
         Call call{makeBand, bands};
         std::unique_lock lock(mutex_);
+        startMissingWorkers();
         if (!threads_.empty() && !stopping_) {
             calls_.push_back(&call);
             for (int band = 1; band < bands; ++band) ready_.notify_one();
@@ -74,6 +77,10 @@ public:
     }
 
 private:
+    /// How long after a try that could not start every worker the next is made: a limit that passes costs a moment
+    /// of bands made by their callers, not the rest of the run, and a limit that lasts costs a try a second.
+    static constexpr std::chrono::seconds kRetryInterval{1};
+
     struct Call {
         const std::function<void(int band)>& makeBand;
         const int bands;
@@ -84,18 +91,24 @@ private:
         std::exception_ptr error;
     };
 
-    BandWorkers() {
-        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, unsigned{kMostBands}) - 1;
-        for (unsigned i = 0; i < count; ++i) {
-            try {
-                threads_.emplace_back([this] { work(); });
-            } catch (const std::system_error&) {
-                // The process or its user has reached a limit of threads. The callers make the bands that no worker
-                // takes, all of them when there is none.
-                break;
-            }
+    BandWorkers() : wanted_(std::clamp(std::thread::hardware_concurrency(), 2U, unsigned{kMostBands}) - 1) {
+        // Whether or not any worker starts now: once the program ends, none is started again.
+        std::atexit([] { shared().stop(); });
+        startWorkers();
+    }
+
+    /// Under the lock, but for the first.
+    void startWorkers() {
+        lastTry_ = std::chrono::steady_clock::now();
+        // The callers make the bands that no worker takes, all of them while there is none.
+        startThreads(threads_, wanted_, [this] { work(); });
+    }
+
+    /// Under the lock.
+    void startMissingWorkers() {
+        if (threads_.size() < wanted_ && !stopping_ && std::chrono::steady_clock::now() - lastTry_ >= kRetryInterval) {
+            startWorkers();
         }
-        if (!threads_.empty()) std::atexit([] { shared().stop(); });
     }
 
     /// The next band of a call that has some left, which leaves the queue with its last. Under the lock.
@@ -140,7 +153,10 @@ private:
         for (std::thread& thread : threads_) thread.join();
     }
 
+    const std::size_t wanted_;
+    // The lock guards these, but for the first start.
     std::vector<std::thread> threads_;
+    std::chrono::steady_clock::time_point lastTry_;
     std::mutex mutex_;
     std::condition_variable ready_;
     std::condition_variable made_;

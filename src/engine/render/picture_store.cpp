@@ -9,8 +9,8 @@
 #include <exception>
 #include <map>
 #include <mutex>
+#include <new>
 #include <optional>
-#include <system_error>
 #include <thread>
 
 #include <SDL.h>
@@ -19,6 +19,7 @@
 #include "engine/handle.h"
 #include "engine/missing.h"
 #include "engine/render/bitmap.h"
+#include "engine/worker_threads.h"
 
 namespace engine {
 namespace {
@@ -79,8 +80,7 @@ std::shared_ptr<const Bitmap> decode(const std::string& path) {
 class Store {
 public:
     EntryRef hold(const std::string& path, std::int64_t bytes) {
-        EntryRef& entry = entries_[path];
-        if (!entry) entry = std::make_shared<Entry>(path, bytes);
+        const EntryRef& entry = entryOf(path, bytes);
         ++entry->holders;
         return entry;
     }
@@ -117,8 +117,7 @@ public:
         };
         std::vector<Listed> listed;
         for (const PictureFile::Foreseen& file : files) {
-            EntryRef& entry = entries_[file.fullPath];
-            if (!entry) entry = std::make_shared<Entry>(file.fullPath, file.bytes);
+            const EntryRef& entry = entryOf(file.fullPath, file.bytes);
             if (entry->drawn) continue;
             // One named twice, or about to be drawn, keeps the greater need.
             entry->need = std::max(entry->need, need--);
@@ -193,19 +192,12 @@ public:
         // before there is any worker, leaves every later load finding them loaded, so that it writes nothing.
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, kMostWorkers + 1) - 1;
-        for (unsigned i = 0; i < count; ++i) {
-            try {
-                workers_.emplace_back([this] {
-                    work();
-                    // What SDL keeps for a thread, such as the last error, would outlive it.
-                    SDL_TLSCleanup();
-                });
-            } catch (const std::system_error&) {
-                // The process or its user has reached a limit of threads. With no worker, each picture is decoded
-                // when it is drawn; the next renderer tries again.
-                break;
-            }
-        }
+        // With no worker, each picture is decoded when it is drawn; the next renderer tries again.
+        startThreads(workers_, count, [this] {
+            work();
+            // What SDL keeps for a thread, such as the last error, would outlive it.
+            SDL_TLSCleanup();
+        });
         // Once, for from now on this returns at once.
         if (!workers_.empty()) std::atexit([] { store().stopWorkers(); });
     }
@@ -217,6 +209,13 @@ public:
     }
 
 private:
+    /// The file's entry, which is made if there is none. Filed only once it is made: an entry that ran out of memory
+    /// as it was made would otherwise be left empty among the others, and the next walk through them would crash on it.
+    const EntryRef& entryOf(const std::string& path, std::int64_t bytes) {
+        if (const auto found = entries_.find(path); found != entries_.end()) return found->second;
+        return entries_.emplace(path, std::make_shared<Entry>(path, bytes)).first->second;
+    }
+
     /// Decodes the entry here, unless a worker has begun it, when it waits for the worker. Null when it cannot.
     std::shared_ptr<const Bitmap> make(Entry& entry) {
         std::unique_lock lock(mutex_);
@@ -330,8 +329,11 @@ private:
             entry.state = entry.holders > 0 ? State::Untouched : State::Dropped;
             entry.pixels.reset();
         }
-        // A copy, for the key goes with the entry.
-        if (entry.holders == 0) entries_.erase(std::string(entry.path));
+        if (entry.holders > 0) return true;
+        // Found first, for the key goes with the entry, and not by a copy of the key: a texture's end lets go of its
+        // picture, and a copy that ran out of memory there would end the program.
+        const auto found = entries_.find(entry.path);
+        if (found != entries_.end() && found->second.get() == &entry) entries_.erase(found);
         return true;
     }
 
@@ -364,11 +366,18 @@ private:
         entry.pixels = std::move(pixels);
         entry.state = decoded ? State::Done : State::Untouched;
         // Counted once the pixels are there, so that whoever sees the count go up finds them.
-        if (decoded) {
-            ++decodeCount_;
-            ++decodesOf_[entry.path];
-        }
+        if (decoded) countDecodeOf(entry);
         done_.notify_all();
+    }
+
+    /// Under the lock. A file's first count takes memory for its path: when there is none, the count is lost, and not
+    /// the pixels, the waking of whoever waits for them, or the thread that decoded them.
+    void countDecodeOf(const Entry& entry) {
+        ++decodeCount_;
+        try {
+            ++decodesOf_[entry.path];
+        } catch (const std::bad_alloc&) {
+        }
     }
 
     void stopWorkers() {
