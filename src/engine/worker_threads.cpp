@@ -4,17 +4,28 @@
 
 namespace engine {
 
-std::size_t startThreads(std::vector<std::thread>& threads, std::size_t wanted, const std::function<void()>& work) {
-    const std::size_t before = threads.size();
+WorkerThreads::WorkerThreads(std::size_t wanted, std::function<void()> work)
+    : wanted_(wanted), work_(std::move(work)) {}
+
+void WorkerThreads::startMissing() {
+    if (joined_ || threads_.size() == wanted_) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (lastTry_ && now - *lastTry_ < kRetryInterval) return;
+    lastTry_ = now;
     try {
-        threads.reserve(wanted);
-        while (threads.size() < wanted) threads.emplace_back(work);
+        threads_.reserve(wanted_);
+        while (threads_.size() < wanted_) threads_.emplace_back(work_);
     } catch (const std::exception&) {
         // The process or its user has reached a limit of threads (std::system_error), or there is no memory for a
         // thread's state (std::bad_alloc). Every failure is taken so: thrown on, it would unwind past threads that
         // already run, and a running thread that is destroyed ends the program.
     }
-    return threads.size() - before;
+}
+
+void WorkerThreads::join() {
+    joined_ = true;
+    for (std::thread& thread : threads_) thread.join();
+    threads_.clear();
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <new>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -426,6 +427,18 @@ TEST_F(DecodingAhead, RunningOutOfMemoryAsAPictureIsFiledOrLetGoOfLeavesTheStore
     failAllocations(kCopyOfLongPath, 0);
     EXPECT_EQ(PictureFile::aheadBytes(), 0);
     EXPECT_TRUE(std::make_unique<PictureFile>(path, kPictureBytes)->pixels());
+
+    // One that was drawn is kept as its last texture ends, and when what is kept fills the budget, making room for it
+    // lists what could go.
+    std::vector<std::unique_ptr<PictureFile>> shown;
+    for (const std::string& page : writeRedPictures(kPicturesInBudget + 1)) {
+        shown.push_back(std::make_unique<PictureFile>(page, kPictureBytes));
+        ASSERT_TRUE(shown.back()->pixels());
+    }
+    failAllocations(sizeof(void*), 1);
+    shown.clear();
+    EXPECT_EQ(allocationsLeftToFail(), 0);
+    EXPECT_EQ(PictureFile::aheadBytes(), kPicturesInBudget * kPictureBytes) << "the last is let go of";
     EXPECT_THAT(missingResources(), ElementsAre());
 }
 

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-TEST(WorkerThreads, AStartThatRunsOutOfMemoryLeavesThoseStartedRunningAndALaterOneStartsTheRest) {
+TEST(WorkerThreads, AStartThatRunsOutOfMemoryLeavesThoseStartedRunningAndACallASecondLaterStartsTheRest) {
     constexpr std::size_t kWanted = 3;
     std::atomic<int> started = 0;
     std::atomic<bool> ending = false;
@@ -22,18 +22,24 @@ TEST(WorkerThreads, AStartThatRunsOutOfMemoryLeavesThoseStartedRunningAndALaterO
         started += 1 + ballast.front();
         while (!ending) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
-    const std::function<void()> job = work;
-    std::vector<std::thread> threads;
+    WorkerThreads workers(kWanted, work);
 
     failAllocations(sizeof work, 1, 1);
-    EXPECT_EQ(startThreads(threads, kWanted, job), 1u);
+    workers.startMissing();
     EXPECT_EQ(allocationsLeftToFail(), 0);
-    EXPECT_EQ(startThreads(threads, kWanted, job), kWanted - 1);
-    EXPECT_EQ(startThreads(threads, kWanted, job), 0u);
+    EXPECT_EQ(workers.running(), 1u);
+    workers.startMissing();
+    EXPECT_EQ(workers.running(), 1u) << "tried again at once";
+    std::this_thread::sleep_for(WorkerThreads::kRetryInterval);
+    workers.startMissing();
+    EXPECT_EQ(workers.running(), kWanted);
 
     ending = true;
-    for (std::thread& thread : threads) thread.join();
+    workers.join();
     EXPECT_EQ(started.load(), static_cast<int>(kWanted));
+    std::this_thread::sleep_for(WorkerThreads::kRetryInterval);
+    workers.startMissing();
+    EXPECT_EQ(workers.running(), 0u) << "started once the program was ending";
 }
 
 }  // namespace

@@ -44,10 +44,9 @@ bool cutBand(const Bitmap& picture, const CutShape& shape, const PixelRows& rows
     return opaque;
 }
 
-/// The threads that make the bands of others' calls, started once and kept for the life of the program, so that a
-/// frame starts no thread. A caller makes the bands that no worker has taken, band 0 first, and then waits only for
-/// those being made elsewhere. Those that could not be started, as when the process or its user has reached a limit of
-/// threads, are tried again by a call that comes a while after the last try.
+/// The threads that make the bands of others' calls, started at the first cut and kept for the life of the program, so
+/// that a frame starts no thread while they run. A caller makes the bands that no worker has taken, band 0 first, and
+/// then waits only for those being made elsewhere, and makes all of them while there is no worker.
 class BandWorkers {
 public:
     static BandWorkers& shared() {
@@ -59,10 +58,12 @@ public:
     void make(int bands, const std::function<void(int band)>& makeBand) {
         Call call{makeBand, bands};
         std::unique_lock lock(mutex_);
-        startMissingWorkers();
-        if (!threads_.empty() && !stopping_) {
-            calls_.push_back(&call);
-            for (int band = 1; band < bands; ++band) ready_.notify_one();
+        if (!stopping_) {
+            workers_.startMissing();
+            if (workers_.running() > 0) {
+                calls_.push_back(&call);
+                for (int band = 1; band < bands; ++band) ready_.notify_one();
+            }
         }
         while (call.taken < call.bands) {
             const int band = takeBand(call);
@@ -77,10 +78,6 @@ public:
     }
 
 private:
-    /// How long after a try that could not start every worker the next is made: a limit that passes costs a moment
-    /// of bands made by their callers, not the rest of the run, and a limit that lasts costs a try a second.
-    static constexpr std::chrono::seconds kRetryInterval{1};
-
     struct Call {
         const std::function<void(int band)>& makeBand;
         const int bands;
@@ -91,24 +88,11 @@ private:
         std::exception_ptr error;
     };
 
-    BandWorkers() : wanted_(std::clamp(std::thread::hardware_concurrency(), 2U, unsigned{kMostBands}) - 1) {
+    BandWorkers() {
         // Whether or not any worker starts now: once the program ends, none is started again.
         std::atexit([] { shared().stop(); });
-        startWorkers();
-    }
-
-    /// Under the lock, but for the first.
-    void startWorkers() {
-        lastTry_ = std::chrono::steady_clock::now();
-        // The callers make the bands that no worker takes, all of them while there is none.
-        startThreads(threads_, wanted_, [this] { work(); });
-    }
-
-    /// Under the lock.
-    void startMissingWorkers() {
-        if (threads_.size() < wanted_ && !stopping_ && std::chrono::steady_clock::now() - lastTry_ >= kRetryInterval) {
-            startWorkers();
-        }
+        const std::scoped_lock lock(mutex_);
+        workers_.startMissing();
     }
 
     /// The next band of a call that has some left, which leaves the queue with its last. Under the lock.
@@ -150,14 +134,14 @@ private:
             stopping_ = true;
             ready_.notify_all();
         }
-        for (std::thread& thread : threads_) thread.join();
+        // Not under the lock, which the workers take to end; once stopping, nobody starts one.
+        workers_.join();
     }
 
-    const std::size_t wanted_;
-    // The lock guards these, but for the first start.
-    std::vector<std::thread> threads_;
-    std::chrono::steady_clock::time_point lastTry_;
     std::mutex mutex_;
+    /// The lock guards them, but for their joining.
+    WorkerThreads workers_{std::clamp(std::thread::hardware_concurrency(), 2U, unsigned{kMostBands}) - 1,
+                           [this] { work(); }};
     std::condition_variable ready_;
     std::condition_variable made_;
     /// Those with bands that nobody has taken, in the order of calling.

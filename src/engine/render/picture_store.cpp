@@ -90,23 +90,30 @@ public:
         // What its scene drew, or never came to draw, is now kept for a scene that may come back.
         entry->drawn = false;
         entry->need = needOf(Urgency::Kept, ++clock_);
-        if (!hasPixelsComing(*entry) || !makeRoom(0, entry->need)) letGo(*entry);
+        // Keeping it may take room, and making room takes memory: a texture's end that runs out of it lets the pixels
+        // go rather than end the program.
+        bool kept = false;
+        try {
+            kept = hasPixelsComing(*entry) && makeRoom(0, entry->need);
+        } catch (const std::bad_alloc&) {
+        }
+        if (!kept) letGo(*entry);
     }
 
     void hurry(const EntryRef& entry) {
-        if (workers_.empty() || entry->drawn) return;
+        if (entry->drawn || !canDecodeAhead()) return;
         const Need need = needOf(Urgency::Wanted, ++clock_);
         ask(entry, need, wanted_);
     }
 
     void hurryForDrawing(const EntryRef& entry) {
-        if (workers_.empty() || entry->drawn) return;
+        if (entry->drawn || !canDecodeAhead()) return;
         entry->drawn = true;
         ask(entry, needOf(Urgency::Wanted, ++clock_), wanted_);
     }
 
     void foresee(const std::vector<PictureFile::Foreseen>& files) {
-        if (workers_.empty()) return;
+        if (!canDecodeAhead()) return;
         // Every file has its need before any makes room, the first the most needed, so that none makes room by letting
         // go of one named after it that is decoded already, only for that one to be asked for and decoded again.
         clock_ += files.size();
@@ -149,7 +156,7 @@ public:
         return entry.state == State::Done;
     }
 
-    bool hasWorkers() const { return !workers_.empty(); }
+    bool hasWorkers() const { return workers_.running() > 0; }
     int decodeCount() const { return decodeCount_; }
     int decodesWhileDrawing() const { return decodesWhileDrawing_; }
     std::map<std::string, int> decodesOfEachFile() {
@@ -187,19 +194,14 @@ public:
     }
 
     void startWorkers() {
-        if (!workers_.empty()) return;
-        // SDL_image notes which formats it has loaded each time it loads a picture, with no lock. Loading them here,
-        // before there is any worker, leaves every later load finding them loaded, so that it writes nothing.
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, kMostWorkers + 1) - 1;
-        // With no worker, each picture is decoded when it is drawn; the next renderer tries again.
-        startThreads(workers_, count, [this] {
-            work();
-            // What SDL keeps for a thread, such as the last error, would outlive it.
-            SDL_TLSCleanup();
-        });
-        // Once, for from now on this returns at once.
-        if (!workers_.empty()) std::atexit([] { store().stopWorkers(); });
+        if (!decodingAhead_) {
+            // SDL_image notes which formats it has loaded each time it loads a picture, with no lock. Loading them
+            // here, before there is any worker, leaves every later load finding them loaded, so that it writes nothing.
+            IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+            decodingAhead_ = true;
+            std::atexit([] { store().stopWorkers(); });
+        }
+        workers_.startMissing();
     }
 
     static Store& store() {
@@ -209,6 +211,15 @@ public:
     }
 
 private:
+    /// Whether there are workers to decode ahead, once that has begun, after starting those that could not be started
+    /// before if it is time: without this a limit of threads as the only renderer was made would leave every picture
+    /// to be decoded as it is drawn for the rest of the run.
+    bool canDecodeAhead() {
+        if (!decodingAhead_) return false;
+        workers_.startMissing();
+        return workers_.running() > 0;
+    }
+
     /// The file's entry, which is made if there is none. Filed only once it is made: an entry that ran out of memory
     /// as it was made would otherwise be left empty among the others, and the next walk through them would crash on it.
     const EntryRef& entryOf(const std::string& path, std::int64_t bytes) {
@@ -332,8 +343,7 @@ private:
         if (entry.holders > 0) return true;
         // Found first, for the key goes with the entry, and not by a copy of the key: a texture's end lets go of its
         // picture, and a copy that ran out of memory there would end the program.
-        const auto found = entries_.find(entry.path);
-        if (found != entries_.end() && found->second.get() == &entry) entries_.erase(found);
+        if (const auto found = entries_.find(entry.path); found != entries_.end()) entries_.erase(found);
         return true;
     }
 
@@ -386,12 +396,18 @@ private:
             stopping_ = true;
             ready_.notify_all();
         }
-        for (std::thread& worker : workers_) worker.join();
+        workers_.join();
     }
 
     std::map<std::string, EntryRef> entries_;
     std::uint64_t clock_ = 0;
-    std::vector<std::thread> workers_;
+    bool decodingAhead_ = false;
+    /// With no worker, each picture is decoded when it is drawn.
+    WorkerThreads workers_{std::clamp(std::thread::hardware_concurrency(), 2U, kMostWorkers + 1) - 1, [this] {
+                               work();
+                               // What SDL keeps for a thread, such as the last error, would outlive it.
+                               SDL_TLSCleanup();
+                           }};
     std::atomic<int> decodeCount_ = 0;
     int decodesWhileDrawing_ = 0;
 

@@ -15,6 +15,7 @@
 #include "engine/missing.h"
 #include "engine/render/cutting.h"
 #include "engine/render/picture_store.h"
+#include "support/harness/temporary_folder.h"
 #include "support/loopback/stepping.h"
 #include "support/online_player/online_player.h"
 #include "support/thread_starts/thread_starts.h"
@@ -116,7 +117,30 @@ TEST(ThreadsForAMoment, BandsThatWorkersCouldNotMakeAtFirstAreMadeByThemOnceThre
         makers = makersOfACut();
     }
     EXPECT_GT(makers.size(), 1u) << "no worker made a band within five seconds";
-    EXPECT_GT(support::threadsStarted(), 0);
+}
+
+TEST(ThreadsForAMoment, PicturesAreDecodedAheadOnceThreadsCanBeStartedThoughNoRendererIsMadeAgain) {
+    support::refuseThreadStarts(true);
+    support::Harness harness;
+    const support::TemporaryFolder folder;
+    const std::string path = folder.path() + "red.png";
+    harness.show(make<ColorLayer>(withOpacity(Color{255, 0, 0}, kOpaque)));
+    ASSERT_TRUE(harness.savePng(path));
+    EXPECT_FALSE(PictureFile::isDecodingAhead());
+    support::refuseThreadStarts(false);
+
+    // As the game asks for pictures ahead, which it does in every scene.
+    const PictureFile red(path, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!PictureFile::isDecodingAhead() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        red.decodeSoon();
+    }
+    ASSERT_TRUE(PictureFile::isDecodingAhead()) << "no worker decodes within five seconds";
+    while (!red.isDecoded() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(red.isDecoded()) << "a worker decodes what is asked for";
 }
 
 }  // namespace
