@@ -31,6 +31,8 @@ constexpr std::int64_t kPictureBytes = 800 * 480 * 4;
 /// How many such pictures the budget holds.
 constexpr int kPicturesInBudget = PictureFile::kAheadBudget / kPictureBytes;
 constexpr std::int64_t kLargeBytes = 4 * kPictureBytes;
+/// Of such a picture as SDL_image reads its file, which has no alpha.
+constexpr std::size_t kFileBytes = 800 * 480 * 3;
 constexpr std::size_t kLongPath = 200;
 /// Of a copy of such a path, with its terminating null.
 constexpr std::size_t kCopyOfLongPath = kLongPath + 1;
@@ -361,13 +363,25 @@ TEST_F(DecodingAhead, ADrawThatWaitsForAWorkerWhoseDecodeFailsDecodesThePictureI
 }
 
 TEST_F(DecodingAhead, ADecodeThatRunsOutOfMemoryIsTriedAgainWhenItIsDrawn) {
-    const Ref<Sheet> red = load("red");
-    // On a worker: the engine's thread decodes it when it draws it.
-    failAllocations(kPictureBytes, 1);
-    decodeSheetsAhead({sheet("red")});
-    ASSERT_TRUE(eventually([] { return allocationsLeftToFail() == 0; }));
-    EXPECT_EQ(drawn("red/all"), kRed);
-    EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + 1);
+    // The store's pixels come by mapping memory, the file's as SDL_image reads it by SDL's own allocator.
+    const std::pair<const char*, std::function<void()>> failures[] = {
+        {"SDL's", [] { failSdlAllocations(kFileBytes, 1); }},
+        {"the store's", [] { failAllocations(kPictureBytes, 1); }},
+    };
+    for (const auto& [whose, fail] : failures) {
+        SCOPED_TRACE(std::string("out of ") + whose + " memory");
+        const int decodedBefore = PictureFile::decodeCount();
+        Ref<Sheet> red = load("red");
+        // On a worker: the engine's thread decodes it when it draws it.
+        fail();
+        decodeSheetsAhead({sheet("red")});
+        ASSERT_TRUE(eventually([] { return allocationsLeftToFail() == 0; }));
+        EXPECT_EQ(drawn("red/all"), kRed);
+        EXPECT_EQ(PictureFile::decodeCount(), decodedBefore + 1);
+        red.reset();
+        harness.show(make<Node>());
+        PictureFile::letGoOfUndrawn();
+    }
     EXPECT_THAT(missingResources(), ElementsAre());
 }
 

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <new>
 
+#include <SDL.h>
 #include <dlfcn.h>
 #include <sys/mman.h>
 
@@ -29,6 +30,32 @@ bool takeOne(std::atomic<int>& left) {
 bool failsNow(std::size_t size) {
     if (size != failingSize || takeOne(sparesLeft)) return false;
     return takeOne(failuresLeft);
+}
+
+std::atomic<std::size_t> sdlFailingFrom = 0;
+std::atomic<int> sdlFailuresLeft = 0;
+
+bool sdlFailsNow(std::size_t size) {
+    return size >= sdlFailingFrom && takeOne(sdlFailuresLeft);
+}
+
+/// SDL's own allocator, which these pass on to but for the allocations that are to fail.
+struct SdlAllocator {
+    SDL_malloc_func malloc;
+    SDL_calloc_func calloc;
+    SDL_realloc_func realloc;
+    SDL_free_func free;
+};
+SdlAllocator sdl;
+
+void* failingSdlMalloc(std::size_t size) {
+    return sdlFailsNow(size) ? nullptr : sdl.malloc(size);
+}
+void* failingSdlCalloc(std::size_t count, std::size_t size) {
+    return sdlFailsNow(count * size) ? nullptr : sdl.calloc(count, size);
+}
+void* failingSdlRealloc(void* memory, std::size_t size) {
+    return sdlFailsNow(size) ? nullptr : sdl.realloc(memory, size);
 }
 
 std::mutex holdMutex;
@@ -69,8 +96,20 @@ void failAllocations(std::size_t bytes, int count, int spared) {
     arm(bytes, count, spared);
 }
 
+void failSdlAllocations(std::size_t bytes, int count) {
+    // Frees with SDL's own free, so that what SDL allocated before this is freed as it was allocated.
+    static const bool installed = [] {
+        SDL_GetMemoryFunctions(&sdl.malloc, &sdl.calloc, &sdl.realloc, &sdl.free);
+        return SDL_SetMemoryFunctions(&failingSdlMalloc, &failingSdlCalloc, &failingSdlRealloc, sdl.free) == 0;
+    }();
+    if (!installed) std::abort();
+    sdlFailuresLeft = 0;
+    sdlFailingFrom = bytes;
+    sdlFailuresLeft = count;
+}
+
 int allocationsLeftToFail() {
-    return failuresLeft;
+    return failuresLeft + sdlFailuresLeft;
 }
 
 void holdAllocationsThenFail(std::size_t bytes, int count) {

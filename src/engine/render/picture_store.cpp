@@ -71,8 +71,25 @@ namespace {
 using Entry = PictureFile::Entry;
 using EntryRef = std::shared_ptr<Entry>;
 
+/// Whether the last failure of SDL on this thread was for want of memory, which it tells only in its error's words.
+bool sdlRanOutOfMemory() {
+    // Read before the words are learnt, which sets the error.
+    const std::string error = SDL_GetError();
+    static const std::string kOutOfMemory = [] {
+        SDL_OutOfMemory();
+        std::string words = SDL_GetError();
+        SDL_ClearError();
+        return words;
+    }();
+    return error == kOutOfMemory;
+}
+
+/// Null when the file cannot be decoded. Throws `std::bad_alloc` when memory runs out, which SDL_image answers as it
+/// answers a damaged file: taken for one, the picture would be drawn as nothing for as long as it is shown.
 std::shared_ptr<const Bitmap> decode(const std::string& path) {
+    SDL_ClearError();
     Handle<SDL_Surface, SDL_FreeSurface> surface{IMG_Load(path.c_str())};
+    if (!surface && sdlRanOutOfMemory()) throw std::bad_alloc();
     if (!surface) return nullptr;
     return std::make_shared<const Bitmap>(bitmapOfSurface(surface.release()));
 }
