@@ -17,8 +17,9 @@ void WorkerThreads::startMissing() {
         while (threads_.size() < wanted_) threads_.emplace_back(work_);
     } catch (const std::exception&) {
         // The process or its user has reached a limit of threads (std::system_error), or there is no memory for a
-        // thread's state (std::bad_alloc). Every failure is taken so: thrown on, it would unwind past threads that
-        // already run, and a running thread that is destroyed ends the program.
+        // thread's state (std::bad_alloc). Every failure is taken so, for a passing limit is to cost workers and not
+        // the cut, the frame or the renderer that asked; and thrown out of an owner's constructor, it would destroy
+        // threads that already run, which ends the program.
     }
 }
 

@@ -12,8 +12,8 @@ namespace engine {
 /// Threads that run one piece of work for the life of the program, as many of them as can be started, up to a number.
 /// A start that fails, for want of threads or of memory, leaves those already running, so that a passing limit costs
 /// workers and never the program; the missing ones are tried again by a later call that comes at least
-/// `kRetryInterval` after the last try. Its owner calls it on one thread or under one lock, and tells the work to end
-/// before `join`.
+/// `kRetryInterval` after the last try. Its owner calls it on one thread or under one lock, and calls `join` once it
+/// has told the work to end and no other call can come.
 class WorkerThreads {
 public:
     /// A limit that passes costs a moment of work done without the missing workers, not the rest of the run, and a

@@ -444,6 +444,7 @@ TEST_F(DecodingAhead, RunningOutOfMemoryAsAPictureIsFiledOrLetGoOfLeavesTheStore
 
     // One that was drawn is kept as its last texture ends, and when what is kept fills the budget, making room for it
     // lists what could go.
+    PictureFile::letGoOfUndrawn();
     std::vector<std::unique_ptr<PictureFile>> shown;
     for (const std::string& page : writeRedPictures(kPicturesInBudget + 1)) {
         shown.push_back(std::make_unique<PictureFile>(page, kPictureBytes));

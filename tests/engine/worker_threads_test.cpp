@@ -25,11 +25,14 @@ TEST(WorkerThreads, AStartThatRunsOutOfMemoryLeavesThoseStartedRunningAndACallAS
     WorkerThreads workers(kWanted, work);
 
     failAllocations(sizeof work, 1, 1);
+    const auto firstTry = std::chrono::steady_clock::now();
     workers.startMissing();
     EXPECT_EQ(allocationsLeftToFail(), 0);
     EXPECT_EQ(workers.running(), 1u);
     workers.startMissing();
-    EXPECT_EQ(workers.running(), 1u) << "tried again at once";
+    if (std::chrono::steady_clock::now() - firstTry < WorkerThreads::kRetryInterval) {
+        EXPECT_EQ(workers.running(), 1u) << "tried again at once";
+    }
     std::this_thread::sleep_for(WorkerThreads::kRetryInterval);
     workers.startMissing();
     EXPECT_EQ(workers.running(), kWanted);
