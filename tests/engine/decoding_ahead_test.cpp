@@ -3,14 +3,17 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <new>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 
 #include "engine/failing_allocations.h"
 #include "engine/files.h"
 #include "engine/missing.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/picture_store.h"
 #include "support/harness/harness.h"
 
@@ -28,6 +31,11 @@ constexpr std::int64_t kPictureBytes = 800 * 480 * 4;
 /// How many such pictures the budget holds.
 constexpr int kPicturesInBudget = PictureFile::kAheadBudget / kPictureBytes;
 constexpr std::int64_t kLargeBytes = 4 * kPictureBytes;
+/// Of such a picture as SDL_image reads its file, which has no alpha.
+constexpr std::size_t kFileBytes = 800 * 480 * 3;
+constexpr std::size_t kLongPath = 200;
+/// Of a copy of such a path, with its terminating null.
+constexpr std::size_t kCopyOfLongPath = kLongPath + 1;
 
 /// Begins with nothing decoded ahead, and leaves nothing.
 struct NothingAhead {
@@ -122,6 +130,13 @@ struct DecodingAhead : testing::Test {
         folder.write("many.plist", frameList(frames));
         return paths;
     }
+    /// A red picture whose full path is `kLongPath` characters, ending in `mark`: a copy of the path takes an
+    /// allocation of a size that nothing else here makes.
+    std::string writeLongNamedPicture(char mark) const {
+        const std::string name = std::string(kLongPath - folder.path().size() - 5, 'p') + mark + ".png";
+        return folder.write(name, *files::read(folder.path() + "red.png"));
+    }
+
     /// So that the frames' names sort as their numbers do.
     static std::string twoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
 
@@ -348,13 +363,25 @@ TEST_F(DecodingAhead, ADrawThatWaitsForAWorkerWhoseDecodeFailsDecodesThePictureI
 }
 
 TEST_F(DecodingAhead, ADecodeThatRunsOutOfMemoryIsTriedAgainWhenItIsDrawn) {
-    const Ref<Sheet> red = load("red");
-    // On a worker: the engine's thread decodes it when it draws it.
-    failAllocations(kPictureBytes, 1);
-    decodeSheetsAhead({sheet("red")});
-    ASSERT_TRUE(eventually([] { return allocationsLeftToFail() == 0; }));
-    EXPECT_EQ(drawn("red/all"), kRed);
-    EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + 1);
+    // The store's pixels come by mapping memory, the file's as SDL_image reads it by SDL's own allocator.
+    const std::pair<const char*, std::function<void()>> failures[] = {
+        {"SDL's", [] { failSdlAllocations(kFileBytes, 1); }},
+        {"the store's", [] { failAllocations(kPictureBytes, 1); }},
+    };
+    for (const auto& [whose, fail] : failures) {
+        SCOPED_TRACE(std::string("out of ") + whose + " memory");
+        const int decodedBefore = PictureFile::decodeCount();
+        Ref<Sheet> red = load("red");
+        // On a worker: the engine's thread decodes it when it draws it.
+        fail();
+        decodeSheetsAhead({sheet("red")});
+        ASSERT_TRUE(eventually([] { return allocationsLeftToFail() == 0; }));
+        EXPECT_EQ(drawn("red/all"), kRed);
+        EXPECT_EQ(PictureFile::decodeCount(), decodedBefore + 1);
+        red.reset();
+        harness.show(make<Node>());
+        PictureFile::letGoOfUndrawn();
+    }
     EXPECT_THAT(missingResources(), ElementsAre());
 }
 
@@ -371,6 +398,63 @@ TEST_F(DecodingAhead, ADecodeThatRunsOutOfMemoryOnTheEnginesThreadDrawsNothingAn
     red = load("red");
     EXPECT_EQ(drawn("red/all"), kRed);
     EXPECT_EQ(PictureFile::decodeCount(), decodedAtStart + 1);
+}
+
+TEST_F(DecodingAhead, ADecodeWhoseCountRunsOutOfMemoryLosesTheCountAndNotThePicture) {
+    ASSERT_TRUE(PictureFile::isDecodingAhead());
+    for (const bool onAWorker : {true, false}) {
+        SCOPED_TRACE(onAWorker ? "decoded on a worker" : "decoded on the engine's thread");
+        const int decodedBefore = PictureFile::decodeCount();
+        const std::string path = writeLongNamedPicture(onAWorker ? 'w' : 'e');
+        const PictureFile red(path, kPictureBytes);
+        // The first count of a file files its path.
+        failAllocations(kCopyOfLongPath, 1);
+        std::shared_ptr<const Bitmap> pixels;
+        if (onAWorker) {
+            red.decodeSoon();
+            ASSERT_TRUE(eventually([&] { return red.isDecoded(); }));
+        }
+        EXPECT_NO_THROW(pixels = red.pixels());
+        ASSERT_EQ(allocationsLeftToFail(), 0);
+        EXPECT_TRUE(pixels);
+        EXPECT_EQ(PictureFile::decodeCount(), decodedBefore + 1);
+        EXPECT_FALSE(PictureFile::decodesOfEachFile().contains(path)) << "the count did not run out of memory";
+    }
+    EXPECT_THAT(missingResources(), ElementsAre());
+}
+
+TEST_F(DecodingAhead, RunningOutOfMemoryAsAPictureIsFiledOrLetGoOfLeavesTheStoreWhole) {
+    const std::string path = writeLongNamedPicture('f');
+    // Making a picture copies its path three times, as it is passed, for its entry and for its key, and any of the
+    // copies may fail.
+    for (const int spared : {0, 1, 2}) {
+        failAllocations(kCopyOfLongPath, 1, spared);
+        EXPECT_THROW(std::make_unique<PictureFile>(path, kPictureBytes), std::bad_alloc) << spared << " spared";
+        ASSERT_EQ(allocationsLeftToFail(), 0);
+        // Which walks through every entry.
+        EXPECT_EQ(PictureFile::aheadBytes(), 0);
+    }
+    // A picture that nothing drew is let go of as its last texture ends, which may be while memory runs out.
+    auto red = std::make_unique<PictureFile>(path, kPictureBytes);
+    failAllocations(kCopyOfLongPath, 1);
+    red.reset();
+    failAllocations(kCopyOfLongPath, 0);
+    EXPECT_EQ(PictureFile::aheadBytes(), 0);
+    EXPECT_TRUE(std::make_unique<PictureFile>(path, kPictureBytes)->pixels());
+
+    // One that was drawn is kept as its last texture ends, and when what is kept fills the budget, making room for it
+    // lists what could go.
+    PictureFile::letGoOfUndrawn();
+    std::vector<std::unique_ptr<PictureFile>> shown;
+    for (const std::string& page : writeRedPictures(kPicturesInBudget + 1)) {
+        shown.push_back(std::make_unique<PictureFile>(page, kPictureBytes));
+        ASSERT_TRUE(shown.back()->pixels());
+    }
+    failAllocations(sizeof(void*), 1);
+    shown.clear();
+    EXPECT_EQ(allocationsLeftToFail(), 0);
+    EXPECT_EQ(PictureFile::aheadBytes(), kPicturesInBudget * kPictureBytes) << "the last is let go of";
+    EXPECT_THAT(missingResources(), ElementsAre());
 }
 
 TEST_F(DecodingAhead, PicturesThatAppearInOneFrameAreDecodedByTheWorkersAtOnceAndLetNothingGo) {

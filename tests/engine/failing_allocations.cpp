@@ -8,21 +8,54 @@
 #include <mutex>
 #include <new>
 
+#include <SDL.h>
 #include <dlfcn.h>
 #include <sys/mman.h>
 
 namespace {
 
 std::atomic<std::size_t> failingSize = 0;
+std::atomic<int> sparesLeft = 0;
 std::atomic<int> failuresLeft = 0;
+
+/// Takes one from `left` unless it is none, and says whether it did.
+bool takeOne(std::atomic<int>& left) {
+    for (int now = left; now > 0;) {
+        if (left.compare_exchange_weak(now, now - 1)) return true;
+    }
+    return false;
+}
 
 /// Whether this allocation is one of those to fail, which it counts.
 bool failsNow(std::size_t size) {
-    if (size != failingSize) return false;
-    for (int left = failuresLeft; left > 0;) {
-        if (failuresLeft.compare_exchange_weak(left, left - 1)) return true;
-    }
-    return false;
+    if (size != failingSize || takeOne(sparesLeft)) return false;
+    return takeOne(failuresLeft);
+}
+
+std::atomic<std::size_t> sdlFailingFrom = 0;
+std::atomic<int> sdlFailuresLeft = 0;
+
+bool sdlFailsNow(std::size_t size) {
+    return size >= sdlFailingFrom && takeOne(sdlFailuresLeft);
+}
+
+/// SDL's own allocator, which these pass on to but for the allocations that are to fail.
+struct SdlAllocator {
+    SDL_malloc_func malloc;
+    SDL_calloc_func calloc;
+    SDL_realloc_func realloc;
+    SDL_free_func free;
+};
+SdlAllocator sdl;
+
+void* failingSdlMalloc(std::size_t size) {
+    return sdlFailsNow(size) ? nullptr : sdl.malloc(size);
+}
+void* failingSdlCalloc(std::size_t count, std::size_t size) {
+    return sdlFailsNow(count * size) ? nullptr : sdl.calloc(count, size);
+}
+void* failingSdlRealloc(void* memory, std::size_t size) {
+    return sdlFailsNow(size) ? nullptr : sdl.realloc(memory, size);
 }
 
 std::mutex holdMutex;
@@ -47,8 +80,10 @@ bool failsAfterAnyHold(std::size_t size) {
     return true;
 }
 
-void arm(std::size_t bytes, int count) {
+void arm(std::size_t bytes, int count, int spared = 0) {
+    failuresLeft = 0;
     failingSize = bytes;
+    sparesLeft = spared;
     failuresLeft = count;
 }
 
@@ -56,13 +91,25 @@ void arm(std::size_t bytes, int count) {
 
 namespace engine {
 
-void failAllocations(std::size_t bytes, int count) {
+void failAllocations(std::size_t bytes, int count, int spared) {
     letHeldAllocationsFail();
-    arm(bytes, count);
+    arm(bytes, count, spared);
+}
+
+void failSdlAllocations(std::size_t bytes, int count) {
+    // Frees with SDL's own free, so that what SDL allocated before this is freed as it was allocated.
+    static const bool installed = [] {
+        SDL_GetMemoryFunctions(&sdl.malloc, &sdl.calloc, &sdl.realloc, &sdl.free);
+        return SDL_SetMemoryFunctions(&failingSdlMalloc, &failingSdlCalloc, &failingSdlRealloc, sdl.free) == 0;
+    }();
+    if (!installed) std::abort();
+    sdlFailuresLeft = 0;
+    sdlFailingFrom = bytes;
+    sdlFailuresLeft = count;
 }
 
 int allocationsLeftToFail() {
-    return failuresLeft;
+    return failuresLeft + sdlFailuresLeft;
 }
 
 void holdAllocationsThenFail(std::size_t bytes, int count) {

@@ -1,6 +1,6 @@
 #include "engine/http/http_worker.h"
 
-#include <system_error>
+#include <exception>
 
 #include <curl/curl.h>
 
@@ -113,8 +113,9 @@ bool HttpWorker::start() {
     if (thread_.joinable()) return true;
     try {
         thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
-    } catch (const std::system_error&) {
-        // The process or its user has reached a limit of threads; the next request tries again.
+    } catch (const std::exception&) {
+        // The process or its user has reached a limit of threads, or there is no memory for the thread's state; the
+        // next request tries again.
         return false;
     }
     return true;

@@ -8,9 +8,10 @@
 #include <deque>
 #include <exception>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <vector>
+
+#include "engine/worker_threads.h"
 
 namespace engine {
 namespace {
@@ -43,9 +44,9 @@ bool cutBand(const Bitmap& picture, const CutShape& shape, const PixelRows& rows
     return opaque;
 }
 
-/// The threads that make the bands of others' calls, started once and kept for the life of the program, so that a
-/// frame starts no thread. A caller makes the bands that no worker has taken, band 0 first, and then waits only for
-/// those being made elsewhere.
+/// The threads that make the bands of others' calls, started at the first cut and kept for the life of the program, so
+/// that a frame starts no thread while they run. A caller makes the bands that no worker has taken, band 0 first, and
+/// then waits only for those being made elsewhere, and makes all of them while there is no worker.
 class BandWorkers {
 public:
     static BandWorkers& shared() {
@@ -57,9 +58,12 @@ public:
     void make(int bands, const std::function<void(int band)>& makeBand) {
         Call call{makeBand, bands};
         std::unique_lock lock(mutex_);
-        if (!threads_.empty() && !stopping_) {
-            calls_.push_back(&call);
-            for (int band = 1; band < bands; ++band) ready_.notify_one();
+        if (!stopping_) {
+            workers_.startMissing();
+            if (workers_.running() > 0) {
+                calls_.push_back(&call);
+                for (int band = 1; band < bands; ++band) ready_.notify_one();
+            }
         }
         while (call.taken < call.bands) {
             const int band = takeBand(call);
@@ -85,17 +89,10 @@ private:
     };
 
     BandWorkers() {
-        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, unsigned{kMostBands}) - 1;
-        for (unsigned i = 0; i < count; ++i) {
-            try {
-                threads_.emplace_back([this] { work(); });
-            } catch (const std::system_error&) {
-                // The process or its user has reached a limit of threads. The callers make the bands that no worker
-                // takes, all of them when there is none.
-                break;
-            }
-        }
-        if (!threads_.empty()) std::atexit([] { shared().stop(); });
+        // Whether or not any worker starts now: once the program ends, none is started again.
+        std::atexit([] { shared().stop(); });
+        const std::scoped_lock lock(mutex_);
+        workers_.startMissing();
     }
 
     /// The next band of a call that has some left, which leaves the queue with its last. Under the lock.
@@ -137,11 +134,14 @@ private:
             stopping_ = true;
             ready_.notify_all();
         }
-        for (std::thread& thread : threads_) thread.join();
+        // Not under the lock, which the workers take to end; once stopping, nobody starts one.
+        workers_.join();
     }
 
-    std::vector<std::thread> threads_;
     std::mutex mutex_;
+    /// The lock guards them, but for their joining.
+    WorkerThreads workers_{std::clamp(std::thread::hardware_concurrency(), 2U, unsigned{kMostBands}) - 1,
+                           [this] { work(); }};
     std::condition_variable ready_;
     std::condition_variable made_;
     /// Those with bands that nobody has taken, in the order of calling.

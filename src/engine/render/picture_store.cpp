@@ -9,8 +9,8 @@
 #include <exception>
 #include <map>
 #include <mutex>
+#include <new>
 #include <optional>
-#include <system_error>
 #include <thread>
 
 #include <SDL.h>
@@ -19,6 +19,7 @@
 #include "engine/handle.h"
 #include "engine/missing.h"
 #include "engine/render/bitmap.h"
+#include "engine/worker_threads.h"
 
 namespace engine {
 namespace {
@@ -70,8 +71,25 @@ namespace {
 using Entry = PictureFile::Entry;
 using EntryRef = std::shared_ptr<Entry>;
 
+/// Whether the last failure of SDL on this thread was for want of memory, which it tells only in its error's words.
+bool sdlRanOutOfMemory() {
+    // Read before the words are learnt, which sets the error.
+    const std::string error = SDL_GetError();
+    static const std::string kOutOfMemory = [] {
+        SDL_OutOfMemory();
+        std::string words = SDL_GetError();
+        SDL_ClearError();
+        return words;
+    }();
+    return error == kOutOfMemory;
+}
+
+/// Null when the file cannot be decoded. Throws `std::bad_alloc` when memory runs out, which SDL_image answers as it
+/// answers a damaged file: taken for one, the picture would be drawn as nothing for as long as it is shown.
 std::shared_ptr<const Bitmap> decode(const std::string& path) {
+    SDL_ClearError();
     Handle<SDL_Surface, SDL_FreeSurface> surface{IMG_Load(path.c_str())};
+    if (!surface && sdlRanOutOfMemory()) throw std::bad_alloc();
     if (!surface) return nullptr;
     return std::make_shared<const Bitmap>(bitmapOfSurface(surface.release()));
 }
@@ -79,8 +97,7 @@ std::shared_ptr<const Bitmap> decode(const std::string& path) {
 class Store {
 public:
     EntryRef hold(const std::string& path, std::int64_t bytes) {
-        EntryRef& entry = entries_[path];
-        if (!entry) entry = std::make_shared<Entry>(path, bytes);
+        const EntryRef& entry = entryOf(path, bytes);
         ++entry->holders;
         return entry;
     }
@@ -90,23 +107,30 @@ public:
         // What its scene drew, or never came to draw, is now kept for a scene that may come back.
         entry->drawn = false;
         entry->need = needOf(Urgency::Kept, ++clock_);
-        if (!hasPixelsComing(*entry) || !makeRoom(0, entry->need)) letGo(*entry);
+        // Keeping it may take room, and making room takes memory: a texture's end that runs out of it lets the pixels
+        // go rather than end the program.
+        bool kept = false;
+        try {
+            kept = hasPixelsComing(*entry) && makeRoom(0, entry->need);
+        } catch (const std::bad_alloc&) {
+        }
+        if (!kept) letGo(*entry);
     }
 
     void hurry(const EntryRef& entry) {
-        if (workers_.empty() || entry->drawn) return;
+        if (entry->drawn || !canDecodeAhead()) return;
         const Need need = needOf(Urgency::Wanted, ++clock_);
         ask(entry, need, wanted_);
     }
 
     void hurryForDrawing(const EntryRef& entry) {
-        if (workers_.empty() || entry->drawn) return;
+        if (entry->drawn || !canDecodeAhead()) return;
         entry->drawn = true;
         ask(entry, needOf(Urgency::Wanted, ++clock_), wanted_);
     }
 
     void foresee(const std::vector<PictureFile::Foreseen>& files) {
-        if (workers_.empty()) return;
+        if (!canDecodeAhead()) return;
         // Every file has its need before any makes room, the first the most needed, so that none makes room by letting
         // go of one named after it that is decoded already, only for that one to be asked for and decoded again.
         clock_ += files.size();
@@ -117,8 +141,7 @@ public:
         };
         std::vector<Listed> listed;
         for (const PictureFile::Foreseen& file : files) {
-            EntryRef& entry = entries_[file.fullPath];
-            if (!entry) entry = std::make_shared<Entry>(file.fullPath, file.bytes);
+            const EntryRef& entry = entryOf(file.fullPath, file.bytes);
             if (entry->drawn) continue;
             // One named twice, or about to be drawn, keeps the greater need.
             entry->need = std::max(entry->need, need--);
@@ -150,7 +173,7 @@ public:
         return entry.state == State::Done;
     }
 
-    bool hasWorkers() const { return !workers_.empty(); }
+    bool hasWorkers() const { return workers_.running() > 0; }
     int decodeCount() const { return decodeCount_; }
     int decodesWhileDrawing() const { return decodesWhileDrawing_; }
     std::map<std::string, int> decodesOfEachFile() {
@@ -188,26 +211,14 @@ public:
     }
 
     void startWorkers() {
-        if (!workers_.empty()) return;
-        // SDL_image notes which formats it has loaded each time it loads a picture, with no lock. Loading them here,
-        // before there is any worker, leaves every later load finding them loaded, so that it writes nothing.
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, kMostWorkers + 1) - 1;
-        for (unsigned i = 0; i < count; ++i) {
-            try {
-                workers_.emplace_back([this] {
-                    work();
-                    // What SDL keeps for a thread, such as the last error, would outlive it.
-                    SDL_TLSCleanup();
-                });
-            } catch (const std::system_error&) {
-                // The process or its user has reached a limit of threads. With no worker, each picture is decoded
-                // when it is drawn; the next renderer tries again.
-                break;
-            }
+        if (!decodingAhead_) {
+            // SDL_image notes which formats it has loaded each time it loads a picture, with no lock. Loading them
+            // here, before there is any worker, leaves every later load finding them loaded, so that it writes nothing.
+            IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+            decodingAhead_ = true;
+            std::atexit([] { store().stopWorkers(); });
         }
-        // Once, for from now on this returns at once.
-        if (!workers_.empty()) std::atexit([] { store().stopWorkers(); });
+        workers_.startMissing();
     }
 
     static Store& store() {
@@ -217,6 +228,22 @@ public:
     }
 
 private:
+    /// Whether there are workers to decode ahead, once that has begun, after starting those that could not be started
+    /// before if it is time: without this a limit of threads as the only renderer was made would leave every picture
+    /// to be decoded as it is drawn for the rest of the run.
+    bool canDecodeAhead() {
+        if (!decodingAhead_) return false;
+        workers_.startMissing();
+        return workers_.running() > 0;
+    }
+
+    /// The file's entry, which is made if there is none. Filed only once it is made: an entry that ran out of memory
+    /// as it was made would otherwise be left empty among the others, and the next walk through them would crash on it.
+    const EntryRef& entryOf(const std::string& path, std::int64_t bytes) {
+        if (const auto found = entries_.find(path); found != entries_.end()) return found->second;
+        return entries_.emplace(path, std::make_shared<Entry>(path, bytes)).first->second;
+    }
+
     /// Decodes the entry here, unless a worker has begun it, when it waits for the worker. Null when it cannot.
     std::shared_ptr<const Bitmap> make(Entry& entry) {
         std::unique_lock lock(mutex_);
@@ -330,8 +357,10 @@ private:
             entry.state = entry.holders > 0 ? State::Untouched : State::Dropped;
             entry.pixels.reset();
         }
-        // A copy, for the key goes with the entry.
-        if (entry.holders == 0) entries_.erase(std::string(entry.path));
+        if (entry.holders > 0) return true;
+        // Found first, for the key goes with the entry, and not by a copy of the key: a texture's end lets go of its
+        // picture, and a copy that ran out of memory there would end the program.
+        if (const auto found = entries_.find(entry.path); found != entries_.end()) entries_.erase(found);
         return true;
     }
 
@@ -364,11 +393,18 @@ private:
         entry.pixels = std::move(pixels);
         entry.state = decoded ? State::Done : State::Untouched;
         // Counted once the pixels are there, so that whoever sees the count go up finds them.
-        if (decoded) {
-            ++decodeCount_;
-            ++decodesOf_[entry.path];
-        }
+        if (decoded) countDecodeOf(entry);
         done_.notify_all();
+    }
+
+    /// Under the lock. A file's first count takes memory for its path: when there is none, the count is lost, and not
+    /// the pixels, the waking of whoever waits for them, or the thread that decoded them.
+    void countDecodeOf(const Entry& entry) {
+        ++decodeCount_;
+        try {
+            ++decodesOf_[entry.path];
+        } catch (const std::bad_alloc&) {
+        }
     }
 
     void stopWorkers() {
@@ -377,12 +413,18 @@ private:
             stopping_ = true;
             ready_.notify_all();
         }
-        for (std::thread& worker : workers_) worker.join();
+        workers_.join();
     }
 
     std::map<std::string, EntryRef> entries_;
     std::uint64_t clock_ = 0;
-    std::vector<std::thread> workers_;
+    bool decodingAhead_ = false;
+    /// With no worker, each picture is decoded when it is drawn.
+    WorkerThreads workers_{std::clamp(std::thread::hardware_concurrency(), 2U, kMostWorkers + 1) - 1, [this] {
+                               work();
+                               // What SDL keeps for a thread, such as the last error, would outlive it.
+                               SDL_TLSCleanup();
+                           }};
     std::atomic<int> decodeCount_ = 0;
     int decodesWhileDrawing_ = 0;
 

@@ -1,7 +1,11 @@
 // The game where no thread can be started, as when the process or its user has reached a limit: it plays on, only
-// slower, with every picture decoded and cut on the engine's thread, no sound, and no request made.
+// slower, with every picture decoded and cut on the engine's thread, no sound, and no request made; and once threads
+// can be started again, it has its workers again.
 
+#include <chrono>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -11,6 +15,7 @@
 #include "engine/missing.h"
 #include "engine/render/cutting.h"
 #include "engine/render/picture_store.h"
+#include "support/harness/temporary_folder.h"
 #include "support/loopback/stepping.h"
 #include "support/online_player/online_player.h"
 #include "support/thread_starts/thread_starts.h"
@@ -86,6 +91,56 @@ TEST_F(WithoutThreads, ARequestEndsAsFailedAndOneMadeOnceAThreadCanBeStartedGoes
     ASSERT_TRUE(requestsEnd());
     EXPECT_THAT(listener->heard, ElementsAre("failed 0", testing::HasSubstr("每天登录")));
     EXPECT_EQ(web.received().size(), 1u);
+}
+
+/// The threads that made the bands of a cut of many rows, each of which takes a moment.
+std::set<pid_t> makersOfACut() {
+    std::mutex mutex;
+    std::set<pid_t> makers;
+    inBands(400, 4, [&](int, int, int) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const std::scoped_lock lock(mutex);
+        makers.insert(gettid());
+    });
+    return makers;
+}
+
+TEST(ThreadsForAMoment, BandsThatWorkersCouldNotMakeAtFirstAreMadeByThemOnceThreadsCanBeStarted) {
+    support::refuseThreadStarts(true);
+    EXPECT_THAT(makersOfACut(), ElementsAre(gettid())) << "every band is made here";
+    support::refuseThreadStarts(false);
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    std::set<pid_t> makers = makersOfACut();
+    while (makers.size() == 1 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        makers = makersOfACut();
+    }
+    EXPECT_GT(makers.size(), 1u) << "no worker made a band within five seconds";
+}
+
+TEST(ThreadsForAMoment, PicturesAreDecodedAheadOnceThreadsCanBeStartedThoughNoRendererIsMadeAgain) {
+    support::refuseThreadStarts(true);
+    support::Harness harness;
+    const support::TemporaryFolder folder;
+    const std::string path = folder.path() + "red.png";
+    harness.show(make<ColorLayer>(withOpacity(Color{255, 0, 0}, kOpaque)));
+    ASSERT_TRUE(harness.savePng(path));
+    EXPECT_FALSE(PictureFile::isDecodingAhead());
+    support::refuseThreadStarts(false);
+
+    // As the game asks for pictures ahead, which it does in every scene.
+    const PictureFile red(path, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!PictureFile::isDecodingAhead() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        red.decodeSoon();
+    }
+    ASSERT_TRUE(PictureFile::isDecodingAhead()) << "no worker decodes within five seconds";
+    while (!red.isDecoded() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(red.isDecoded()) << "a worker decodes what is asked for";
 }
 
 }  // namespace
