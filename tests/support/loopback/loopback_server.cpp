@@ -18,9 +18,11 @@ void switchOn(const xyr::net::Socket& socket, int level, int option) {
     ::setsockopt(socket.descriptor(), level, option, &on, sizeof on);
 }
 
-/// The connections that a listener has accepted share its port; this lets another socket bind beside them.
-void allowBindingBesideConnections(const xyr::net::Socket& socket) {
-    switchOn(socket, SOL_SOCKET, SO_REUSEADDR);
+/// Lets the socket that keeps the port bind beside the listener and the connections it has accepted, which share
+/// its port. Both sides need it before they bind: SO_REUSEADDR lets no socket bind beside one that listens. No bind
+/// to port 0 and no connect is given a port that is bound, so only a socket that names this port could share it.
+void allowBindingBesideTheListener(const xyr::net::Socket& socket) {
+    switchOn(socket, SOL_SOCKET, SO_REUSEPORT);
 }
 
 }  // namespace
@@ -74,7 +76,7 @@ void LoopbackPeer::write() {
 LoopbackServer::LoopbackServer() {
     listener_.openSocket();
     listener_.setNonBlocking();
-    allowBindingBesideConnections(listener_);
+    allowBindingBesideTheListener(listener_);
     xyr::net::SockAddrInet address(kLoopbackHost, 0);
     sockaddr bound{};
     socklen_t size = sizeof bound;
@@ -89,16 +91,19 @@ LoopbackServer::LoopbackServer() {
 }
 
 void LoopbackServer::stopListening() {
-    listener_.closeSocket();
     // A port that is merely closed may be taken at once by another program's server, whose answers would then reach
-    // the test. Bound but not listening, it stays ours and refuses every connect.
+    // the test. Bound but not listening, it stays ours and refuses every connect with a reset. It is bound before the
+    // listener closes: free for a moment, the port may be given to another test's bind to port 0, or to its connect
+    // as the local port, and could not be bound again. For the same reason a second call keeps the socket it has.
+    if (!reservation_.isInvalidSocket()) return;
     reservation_.openSocket();
-    allowBindingBesideConnections(reservation_);
+    allowBindingBesideTheListener(reservation_);
     const xyr::net::SockAddrInet address(kLoopbackHost, port_);
     if (::bind(reservation_.descriptor(), address.data(), address.size()) != 0) {
         std::perror("cannot keep the loopback port");
         std::abort();
     }
+    listener_.closeSocket();
 }
 
 void LoopbackServer::step(float seconds) {
