@@ -11,7 +11,8 @@ struct HttpRequest;
 struct HttpResponse {
     virtual ~HttpResponse() = default;
 
-    /// Digests the body of a successful answer. It runs on the client's worker, so it touches only this object.
+    /// Digests the body of a successful answer. It runs on the client's worker, so it touches only this object. If it
+    /// throws, the request is answered with a new response, as one that failed.
     virtual void processResponse() {}
 
     /// The whole body has arrived, under a 2xx status.
@@ -43,8 +44,8 @@ enum class HttpMethod { Get, Post };
 struct HttpRequest {
     virtual ~HttpRequest() = default;
 
-    /// Makes the object that receives the answer, on the client's worker; or, when the request cannot be made, on the
-    /// engine's thread.
+    /// Makes the object that receives the answer, on the client's worker; or on the engine's thread, when the request
+    /// cannot be made or the worker could not make or digest the response. It may throw, as when memory runs out.
     virtual std::unique_ptr<HttpResponse> getResponse() const { return std::make_unique<HttpResponse>(); }
 
     std::string url;

@@ -1,6 +1,7 @@
 #include "engine/http/http_worker.h"
 
 #include <exception>
+#include <new>
 
 #include <curl/curl.h>
 
@@ -26,11 +27,17 @@ bool isSuccess(long status) {
     return status >= kFirstSuccess && status < kFirstRedirect;
 }
 
-/// Taking fewer bytes than were offered fails the transfer.
-std::size_t collect(char* bytes, std::size_t /*one*/, std::size_t length, void* destination) {
+/// Taking fewer bytes than were offered fails the transfer. It is called from the transfer library's C frames, through
+/// which nothing may be thrown.
+std::size_t collect(char* bytes, std::size_t /*one*/, std::size_t length, void* destination) noexcept {
     std::string& body = *static_cast<std::string*>(destination);
     if (length > kLongestBody - body.size()) return 0;
-    body.append(bytes, length);
+    try {
+        body.append(bytes, length);
+    } catch (const std::bad_alloc&) {
+        // A body that memory cannot hold fails as one that is too long.
+        return 0;
+    }
     return length;
 }
 
@@ -99,8 +106,9 @@ HttpWorker::HttpWorker() {
 
 void HttpWorker::add(std::shared_ptr<HttpJob> job) {
     if (!start()) {
-        // Without its thread a request cannot be made, and it is answered as one that found no network.
-        job->response = job->request->getResponse();
+        // Without its thread a request cannot be made, and it is answered as one that found no network. The client
+        // makes its response, as for a job whose response the worker could not make: made here, running out of memory
+        // would throw out of the send and lose the answer, which the client tries again to make in the next frame.
         job->finished = true;
         return;
     }
@@ -123,7 +131,12 @@ bool HttpWorker::start() {
 
 void HttpWorker::run(const std::stop_token& stop) {
     while (const std::shared_ptr<HttpJob> job = awaitJob(stop)) {
-        job->response = transfer(*job, stop);
+        try {
+            job->response = transfer(*job, stop);
+        } catch (const std::exception&) {
+            // Making the response or digesting its body failed, as when memory runs out. Thrown on, it would end the
+            // program; the job ends without a response, and the client answers it as one that failed.
+        }
         job->finished = true;
     }
 }

@@ -14,7 +14,8 @@ namespace engine {
 /// A request on its way through the worker.
 struct HttpJob {
     std::shared_ptr<const HttpRequest> request;
-    /// The worker's until `finished` is set.
+    /// The worker's until `finished` is set. Null when no thread could be had for the transfer, or the response could
+    /// not be made or could not digest the body.
     std::unique_ptr<HttpResponse> response;
     std::atomic<bool> finished = false;
     std::atomic<bool> cancelled = false;
@@ -28,7 +29,7 @@ struct HttpLibrary {
 };
 
 /// The thread that makes the transfers, one after another. Destroying it breaks off the one in flight. While no thread
-/// can be started, a job that is added is finished at once with a response that has not succeeded.
+/// can be started, a job that is added is finished at once, without a response.
 class HttpWorker {
 public:
     HttpWorker();

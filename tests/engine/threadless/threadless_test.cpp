@@ -4,8 +4,10 @@
 
 #include <chrono>
 #include <mutex>
+#include <new>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -91,6 +93,32 @@ TEST_F(WithoutThreads, ARequestEndsAsFailedAndOneMadeOnceAThreadCanBeStartedGoes
     ASSERT_TRUE(requestsEnd());
     EXPECT_THAT(listener->heard, ElementsAre("failed 0", testing::HasSubstr("每天登录")));
     EXPECT_EQ(web.received().size(), 1u);
+}
+
+TEST_F(WithoutThreads, ARequestWhoseFailedAnswerRunsOutOfMemoryAsItIsMadeHoldsNoLaterOneUp) {
+    ASSERT_TRUE(game.launch());
+    struct Request : HttpRequest {
+        std::unique_ptr<HttpResponse> getResponse() const override {
+            if (std::exchange(runsOutOfMemory, false)) throw std::bad_alloc();
+            return HttpRequest::getResponse();
+        }
+        mutable bool runsOutOfMemory = true;
+    };
+    const auto listener = std::make_unique<Listener>();
+    const auto first = std::make_shared<Request>();
+    const auto later = std::make_shared<Request>();
+    later->runsOutOfMemory = false;
+    for (const auto& request : {first, later}) {
+        request->url = player.servers.web.url(support::WebServer::kActivityPath);
+        request->listener = listener.get();
+    }
+
+    EXPECT_NO_THROW(HttpClient::shared().send(first));
+    HttpClient::shared().send(later);
+    // The Java shell lets go of a frame that throws, and runs the next.
+    EXPECT_THROW(support::stepFor(support::kStepSeconds), std::bad_alloc) << "its answer is made in a frame";
+    ASSERT_TRUE(requestsEnd());
+    EXPECT_THAT(listener->heard, ElementsAre("failed 0", "failed 0"));
 }
 
 /// The threads that made the bands of a cut of many rows, each of which takes a moment.

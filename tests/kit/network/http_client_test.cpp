@@ -1,5 +1,7 @@
 #include "engine/http/http_client.h"
 
+#include <atomic>
+#include <new>
 #include <thread>
 
 #include "kit/network/network_fixture.h"
@@ -79,6 +81,62 @@ TEST_F(Http, OnlyASuccessfulAnswerIsDigested) {
     finish();
     EXPECT_THAT(listener->heard, ElementsAre("failed 404", "ok"));
     EXPECT_EQ(digested, 1);
+}
+
+TEST_F(Http, ARequestWhoseResponseCannotBeMadeOrDigestedIsAnsweredAsFailedAndHoldsNoLaterOneUp) {
+    struct Response : HttpResponse {
+        void processResponse() override {
+            if (fails) throw std::bad_alloc();
+        }
+        bool fails = false;
+    };
+    /// Runs out of memory as its first responses are made, or as its response digests the body.
+    struct Request : HttpRequest {
+        std::unique_ptr<HttpResponse> getResponse() const override {
+            if (makingsToFail > 0) {
+                --makingsToFail;
+                throw std::bad_alloc();
+            }
+            auto response = std::make_unique<Response>();
+            response->fails = digestFails;
+            return response;
+        }
+        mutable std::atomic<int> makingsToFail = 0;
+        bool digestFails = false;
+    };
+    struct Case {
+        const char* failing;
+        int makingsToFail;
+        bool digestFails;
+        /// Of the frames that deliver the answers, as the Java shell runs them: what one throws is let go of, and the
+        /// next one runs.
+        int framesThrowing;
+    };
+    constexpr Case kCases[] = {
+        {"making it on the worker", 1, false, 0},
+        {"making it on the worker and again on the engine's thread", 2, false, 1},
+        {"digesting it", 0, true, 0},
+    };
+    for (const Case& row : kCases) {
+        SCOPED_TRACE(row.failing);
+        listener->heard.clear();
+        const auto request = requestFor<Request>("/ok");
+        request->makingsToFail = row.makingsToFail;
+        request->digestFails = row.digestFails;
+        client->send(request);
+        client->send(requestFor("/ok"));
+        int framesThrowing = 0;
+        for (;;) {
+            try {
+                finish();
+                break;
+            } catch (const std::bad_alloc&) {
+                if (++framesThrowing > row.framesThrowing) break;
+            }
+        }
+        EXPECT_THAT(listener->heard, ElementsAre("failed 0", "ok"));
+        EXPECT_EQ(framesThrowing, row.framesThrowing);
+    }
 }
 
 TEST_F(Http, StaysOnTheWebAndWithinItsBounds) {
