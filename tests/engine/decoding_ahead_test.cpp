@@ -58,9 +58,11 @@ struct DecodingAhead : testing::Test {
         stage->removeFromParent();
         decodedAtStart = PictureFile::decodeCount();
     }
-    /// Lets go of a worker that a failed test left held, before what is decoded ahead is let go of.
+    /// Lets go of a worker that a failed test left held, before what is decoded ahead is let go of, and of failures
+    /// that it left armed.
     ~DecodingAhead() override {
         letHeldAllocationsFail();
+        failNoMoreAllocations();
         PictureFile::setSeamForTests(nullptr);
     }
 

@@ -108,6 +108,11 @@ void failSdlAllocations(std::size_t bytes, int count) {
     sdlFailuresLeft = count;
 }
 
+void failNoMoreAllocations() {
+    failuresLeft = 0;
+    sdlFailuresLeft = 0;
+}
+
 int allocationsLeftToFail() {
     return failuresLeft + sdlFailuresLeft;
 }

@@ -17,6 +17,8 @@ void holdAllocationsThenFail(std::size_t bytes, int count);
 /// Whether `count` threads wait in such allocations, within ten seconds.
 bool allocationsAreHeld(int count);
 void letHeldAllocationsFail();
+/// Fails no more allocations of either kind, such as those that a failed test left armed.
+void failNoMoreAllocations();
 /// How many of those, or of SDL's, are still to fail.
 int allocationsLeftToFail();
 

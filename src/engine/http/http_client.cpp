@@ -1,5 +1,7 @@
 #include "engine/http/http_client.h"
 
+#include <exception>
+
 #include "engine/http/http_worker.h"
 
 namespace engine {
@@ -23,14 +25,14 @@ void HttpClient::send(std::shared_ptr<const HttpRequest> request) {
     const auto job = std::make_shared<HttpJob>();
     job->request = std::move(request);
     const HttpResponseListener* listener = job->request->listener;
-    // Filed before the worker has it, so that a job that the worker has is always answered; a job that the worker
-    // could not take, as when memory runs out, is taken out again, for unfinished it would hold up every later answer.
+    // Filed before the worker has it, so that a job that the worker has is always answered.
     outstanding_.push_back({job, listener ? listener->self_ : nullptr});
     try {
         worker_->add(job);
-    } catch (...) {
-        outstanding_.pop_back();
-        throw;
+    } catch (const std::exception&) {
+        // The worker could not take it, as when memory runs out. Unfinished, it would hold up every later answer, and
+        // thrown on, it would end the frame; it is answered as a request that found no network.
+        job->finished = true;
     }
 }
 
@@ -52,9 +54,15 @@ void HttpClient::deliverResponses() {
         const auto listener = outstanding_.front().listener.lock();
         const bool heard = listener && !discardResponses_;
         HttpJob& job = *outstanding_.front().job;
-        // A job that the worker ended without a response is answered as one that failed. Making that response may run
-        // out of memory too, which reaches the frame and leaves the job first, for the next frame to answer.
-        if (heard && !job.response) job.response = job.request->getResponse();
+        // A job that ended without a response is answered as one that failed. Making that response may run out of
+        // memory too, which leaves the job first, for a later frame to answer: thrown on, it would end the frame.
+        if (heard && !job.response) {
+            try {
+                job.response = job.request->getResponse();
+            } catch (const std::exception&) {
+                break;
+            }
+        }
         const Outstanding entry = std::move(outstanding_.front());
         outstanding_.pop_front();
         if (heard) (*listener)->onResponseReceive(*entry.job->request, *entry.job->response);

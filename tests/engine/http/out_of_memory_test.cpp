@@ -46,7 +46,7 @@ protected:
             return std::optional(std::move(reply));
         });
     }
-    ~HttpWithoutMemory() override { failAllocations(0, 0); }
+    ~HttpWithoutMemory() override { failNoMoreAllocations(); }
 
     std::shared_ptr<HttpRequest> requestFor(const std::string& path) {
         const auto request = std::make_shared<HttpRequest>();
@@ -80,8 +80,20 @@ TEST_F(HttpWithoutMemory, ARequestThatCannotBeFiledOrQueuedIsNotMadeAndHoldsNoLa
     // and 32 of their entries: a new client's 32nd request takes a new block of each, first of the list.
     constexpr std::size_t kBlock = 512;
     constexpr int kRequestsInTheBlocks = 31;
-    for (const int spared : {0, 1}) {
-        SCOPED_TRACE(spared == 0 ? "the list cannot grow" : "the queue cannot grow");
+    struct Case {
+        const char* failing;
+        int spared;
+        /// A request that cannot be filed is not the client's, and its sender hears of it at once; one that the
+        /// worker cannot queue is answered in a later frame, as one that found no network.
+        bool sendThrows;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"the list cannot grow", 0, true, {"2 bytes"}},
+        {"the queue cannot grow", 1, false, {"failed 0", "2 bytes"}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.failing);
         client = std::make_unique<HttpClient>();
         for (int i = 0; i < kRequestsInTheBlocks; ++i) client->send(requestFor("/ok"));
         finish();
@@ -89,12 +101,18 @@ TEST_F(HttpWithoutMemory, ARequestThatCannotBeFiledOrQueuedIsNotMadeAndHoldsNoLa
 
         const auto unsent = requestFor("/unsent");
         const auto later = requestFor("/ok");
-        failAllocations(kBlock, 1, spared);
-        EXPECT_THROW(client->send(unsent), std::bad_alloc);
+        failAllocations(kBlock, 1, row.spared);
+        bool threw = false;
+        try {
+            client->send(unsent);
+        } catch (const std::bad_alloc&) {
+            threw = true;
+        }
+        EXPECT_EQ(threw, row.sendThrows);
         ASSERT_EQ(allocationsLeftToFail(), 0);
         client->send(later);
         finish();
-        EXPECT_THAT(listener.heard, ElementsAre("2 bytes"));
+        EXPECT_EQ(listener.heard, row.heard);
         EXPECT_EQ(std::ranges::count(server.received(), "/unsent", &HttpServer::Request::target), 0);
     }
 }

@@ -115,9 +115,10 @@ TEST_F(WithoutThreads, ARequestWhoseFailedAnswerRunsOutOfMemoryAsItIsMadeHoldsNo
 
     EXPECT_NO_THROW(HttpClient::shared().send(first));
     HttpClient::shared().send(later);
-    // The Java shell lets go of a frame that throws, and runs the next.
-    EXPECT_THROW(support::stepFor(support::kStepSeconds), std::bad_alloc) << "its answer is made in a frame";
-    ASSERT_TRUE(requestsEnd());
+    bool ended = false;
+    EXPECT_NO_THROW(ended = requestsEnd()) << "a frame ended by the answer that could not be made";
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(first->runsOutOfMemory) << "its answer was not made in a frame";
     EXPECT_THAT(listener->heard, ElementsAre("failed 0", "failed 0"));
 }
 

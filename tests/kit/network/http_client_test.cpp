@@ -108,14 +108,11 @@ TEST_F(Http, ARequestWhoseResponseCannotBeMadeOrDigestedIsAnsweredAsFailedAndHol
         const char* failing;
         int makingsToFail;
         bool digestFails;
-        /// Of the frames that deliver the answers, as the Java shell runs them: what one throws is let go of, and the
-        /// next one runs.
-        int framesThrowing;
     };
     constexpr Case kCases[] = {
-        {"making it on the worker", 1, false, 0},
-        {"making it on the worker and again on the engine's thread", 2, false, 1},
-        {"digesting it", 0, true, 0},
+        {"making it on the worker", 1, false},
+        {"making it on the worker and again on the engine's thread", 2, false},
+        {"digesting it", 0, true},
     };
     for (const Case& row : kCases) {
         SCOPED_TRACE(row.failing);
@@ -125,17 +122,9 @@ TEST_F(Http, ARequestWhoseResponseCannotBeMadeOrDigestedIsAnsweredAsFailedAndHol
         request->digestFails = row.digestFails;
         client->send(request);
         client->send(requestFor("/ok"));
-        int framesThrowing = 0;
-        for (;;) {
-            try {
-                finish();
-                break;
-            } catch (const std::bad_alloc&) {
-                if (++framesThrowing > row.framesThrowing) break;
-            }
-        }
+        EXPECT_NO_THROW(finish()) << "a frame ended by what the client could not make";
         EXPECT_THAT(listener->heard, ElementsAre("failed 0", "ok"));
-        EXPECT_EQ(framesThrowing, row.framesThrowing);
+        EXPECT_EQ(request->makingsToFail, 0);
     }
 }
 
