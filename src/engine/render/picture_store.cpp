@@ -87,7 +87,8 @@ bool sdlRanOutOfMemory() {
 /// Null when the file cannot be decoded. Throws `std::bad_alloc` when memory runs out, which SDL_image answers as it
 /// answers a damaged file: taken for one, the picture would be drawn as nothing for as long as it is shown.
 std::shared_ptr<const Bitmap> decode(const std::string& path) {
-    SDL_ClearError();
+    // Every failure of the load sets its error, so there is no need to clear it first, which would give SDL's error of
+    // the thread memory that it keeps for as long as the thread lasts.
     Handle<SDL_Surface, SDL_FreeSurface> surface{IMG_Load(path.c_str())};
     if (!surface && sdlRanOutOfMemory()) throw std::bad_alloc();
     if (!surface) return nullptr;
