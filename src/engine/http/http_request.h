@@ -45,7 +45,8 @@ struct HttpRequest {
     virtual ~HttpRequest() = default;
 
     /// Makes the object that receives the answer, on the client's worker; or on the engine's thread, when the request
-    /// cannot be made or the worker could not make or digest the response. It may throw, as when memory runs out.
+    /// cannot be made or the worker could not make or digest the response. It may throw, as when memory runs out; on
+    /// the engine's thread it is then asked again in the next frame, and the answers after it wait for it.
     virtual std::unique_ptr<HttpResponse> getResponse() const { return std::make_unique<HttpResponse>(); }
 
     std::string url;

@@ -107,8 +107,8 @@ HttpWorker::HttpWorker() {
 void HttpWorker::add(std::shared_ptr<HttpJob> job) {
     if (!start()) {
         // Without its thread a request cannot be made, and it is answered as one that found no network. The client
-        // makes its response, as for a job whose response the worker could not make: made here, running out of memory
-        // would throw out of the send and lose the answer, which the client tries again to make in the next frame.
+        // makes its response in a later frame, as for a job whose response the worker could not make, where running
+        // out of memory leaves it to be made in the next.
         job->finished = true;
         return;
     }

@@ -87,11 +87,16 @@ bool sdlRanOutOfMemory() {
 /// Null when the file cannot be decoded. Throws `std::bad_alloc` when memory runs out, which SDL_image answers as it
 /// answers a damaged file: taken for one, the picture would be drawn as nothing for as long as it is shown.
 std::shared_ptr<const Bitmap> decode(const std::string& path) {
-    // Every failure of the load sets its error, so there is no need to clear it first, which would give SDL's error of
-    // the thread memory that it keeps for as long as the thread lasts.
+    // This relies on a load that fails setting its error. The error is cleared once it is read, so that no later
+    // failure that sets none is taken for this one; not before the load, which would make SDL keep memory for the
+    // error of a thread that never asks it to clean up, past the thread's end.
     Handle<SDL_Surface, SDL_FreeSurface> surface{IMG_Load(path.c_str())};
-    if (!surface && sdlRanOutOfMemory()) throw std::bad_alloc();
-    if (!surface) return nullptr;
+    if (!surface) {
+        const bool outOfMemory = sdlRanOutOfMemory();
+        SDL_ClearError();
+        if (outOfMemory) throw std::bad_alloc();
+        return nullptr;
+    }
     return std::make_shared<const Bitmap>(bitmapOfSurface(surface.release()));
 }
 

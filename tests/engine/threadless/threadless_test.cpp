@@ -118,7 +118,7 @@ TEST_F(WithoutThreads, ARequestWhoseFailedAnswerRunsOutOfMemoryAsItIsMadeHoldsNo
     bool ended = false;
     EXPECT_NO_THROW(ended = requestsEnd()) << "a frame ended by the answer that could not be made";
     EXPECT_TRUE(ended);
-    EXPECT_FALSE(first->runsOutOfMemory) << "its answer was not made in a frame";
+    EXPECT_FALSE(first->runsOutOfMemory) << "the answer that runs out of memory was never made";
     EXPECT_THAT(listener->heard, ElementsAre("failed 0", "failed 0"));
 }
 
